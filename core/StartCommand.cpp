@@ -1,0 +1,62 @@
+#include "StartCommand.h"
+
+#include "ENumberTooLarge.h"
+#include "IntToStr.h"
+#include "StrToInt.h"
+#include "TDecimalProduct.h"
+
+#include <optional>
+
+namespace {
+
+// The command's working values live for the whole run and keep what the last press left.
+std::int32_t Number = 0;
+std::int32_t Counter = 0;
+// k! while it fits in 64 bits; from 21! on it stays at 20! and the exact product
+// goes on in a TDecimalProduct.
+std::int64_t Product = 0;
+
+// Lets the viewer of the lines take one press as one change, also when a press fails.
+class TUpdateScope {
+public:
+    explicit TUpdateScope(TStrings& lines) : FLines(lines) { FLines.BeginUpdate(); }
+    ~TUpdateScope() { FLines.EndUpdate(); }
+    TUpdateScope(const TUpdateScope&) = delete;
+    TUpdateScope& operator=(const TUpdateScope&) = delete;
+
+private:
+    TStrings& FLines;
+};
+
+} // namespace
+
+void RunStartCommand(std::string_view text, TStrings& lines)
+{
+    Number = StrToInt(text);
+    if (Number > MaxTableNumber) throw ENumberTooLarge(Number, MaxTableNumber);
+
+    TUpdateScope update(lines);
+    lines.Clear();
+    Product = 1;
+    if (Number <= 0) return;
+
+    Counter = 1;
+    std::optional<TDecimalProduct> exact;
+    std::string line;
+    for (std::int32_t pass = Number; pass > 0; --pass) {
+        line.clear();
+        AppendIntToStr(line, Counter);
+        line += "!=";
+        std::int64_t next = 0;
+        if (!exact && !__builtin_mul_overflow(Product, std::int64_t{Counter}, &next)) {
+            Product = next;
+            AppendIntToStr(line, Product);
+        } else {
+            if (!exact) exact.emplace(static_cast<std::uint64_t>(Product));
+            exact->MultiplyBy(static_cast<std::uint32_t>(Counter));
+            exact->AppendTo(line);
+        }
+        lines.Add(line);
+        ++Counter;
+    }
+}

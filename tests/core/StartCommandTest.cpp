@@ -1,0 +1,148 @@
+#include "EConvertError.h"
+#include "ENumberTooLarge.h"
+#include "StartCommand.h"
+#include "TStringList.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> LinesOf(const TStrings& lines)
+{
+    std::vector<std::string> result;
+    for (int i = 0; i < lines.Count(); ++i) result.push_back(lines[i]);
+    return result;
+}
+
+std::vector<std::string> TableFor(std::string_view text)
+{
+    TStringList lines;
+    lines.Add("Memo1");
+    RunStartCommand(text, lines);
+    return LinesOf(lines);
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(StartCommand, TabulatesFromOneToTheNumber)
+{
+    EXPECT_EQ(TableFor("1"), (Lines{"1!=1"}));
+    EXPECT_EQ(TableFor("5"), (Lines{"1!=1", "2!=2", "3!=6", "4!=24", "5!=120"}));
+    EXPECT_EQ(TableFor(" 3"), (Lines{"1!=1", "2!=2", "3!=6"}));
+    EXPECT_EQ(TableFor("$A").size(), 10u);
+}
+
+TEST(StartCommand, ZeroAndNegativeNumbersLeaveNoLines)
+{
+    EXPECT_TRUE(TableFor("0").empty());
+    EXPECT_TRUE(TableFor("-7").empty());
+    EXPECT_TRUE(TableFor("-2147483648").empty());
+}
+
+TEST(StartCommand, FactorialsPastSixtyFourBitsAreExact)
+{
+    const Lines lines = TableFor("25");
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[19], "20!=2432902008176640000");
+    EXPECT_EQ(lines[20], "21!=51090942171709440000");
+    EXPECT_EQ(lines[21], "22!=1124000727777607680000");
+    EXPECT_EQ(lines[24], "25!=15511210043330985984000000");
+}
+
+TEST(StartCommand, ThousandFactorialHasItsKnownDigits)
+{
+    const Lines lines = TableFor("1000");
+    ASSERT_EQ(lines.size(), 1000u);
+    const std::string prefix = "1000!=";
+    ASSERT_EQ(lines.back().substr(0, prefix.size()), prefix);
+    const std::string digits = lines.back().substr(prefix.size());
+    EXPECT_EQ(digits.size(), 2568u);
+    EXPECT_EQ(digits.substr(0, 12), "402387260077");
+    EXPECT_EQ(digits.find_first_not_of('0', digits.size() - 249), std::string::npos) << "1000! ends in 249 zeros";
+    EXPECT_NE(digits[digits.size() - 250], '0');
+    const int digitSum = std::accumulate(digits.begin(), digits.end(), 0, [](int sum, char c) { return sum + (c - '0'); });
+    EXPECT_EQ(digitSum, 10539);
+}
+
+TEST(StartCommand, EveryLineHasTheCounterAndItsFactorial)
+{
+    const Lines lines = TableFor("300");
+    for (std::size_t k = 1; k <= lines.size(); ++k) {
+        const std::string prefix = std::to_string(k) + "!=";
+        ASSERT_EQ(lines[k - 1].compare(0, prefix.size(), prefix), 0) << lines[k - 1];
+        ASSERT_NE(lines[k - 1][prefix.size()], '0');
+        ASSERT_EQ(lines[k - 1].find_first_not_of("0123456789", prefix.size()), std::string::npos);
+    }
+}
+
+TEST(StartCommand, ASecondPressReplacesTheTable)
+{
+    TStringList lines;
+    RunStartCommand("3", lines);
+    RunStartCommand("3", lines);
+    EXPECT_EQ(LinesOf(lines), (Lines{"1!=1", "2!=2", "3!=6"}));
+}
+
+TEST(StartCommand, AFailedPressKeepsTheTable)
+{
+    TStringList lines;
+    lines.Add("Memo1");
+    EXPECT_THROW(RunStartCommand("x", lines), EConvertError);
+    EXPECT_EQ(LinesOf(lines), (Lines{"Memo1"}));
+
+    RunStartCommand("2", lines);
+    EXPECT_THROW(RunStartCommand("3 ", lines), EConvertError);
+    EXPECT_THROW(RunStartCommand("5001", lines), ENumberTooLarge);
+    EXPECT_THROW(RunStartCommand("2147483647", lines), ENumberTooLarge);
+    EXPECT_EQ(LinesOf(lines), (Lines{"1!=1", "2!=2"}));
+}
+
+TEST(StartCommand, TheLargestTableIsBuilt)
+{
+    TStringList lines;
+    RunStartCommand("5000", lines);
+    ASSERT_EQ(lines.Count(), 5000);
+    EXPECT_EQ(lines[4999].size(), std::string("5000!=").size() + 16326);
+}
+
+TEST(StartCommand, TooLargeANumberIsRefusedInRussian)
+{
+    TStringList lines;
+    try {
+        RunStartCommand("5001", lines);
+        FAIL() << "no exception";
+    } catch (const ENumberTooLarge& error) {
+        EXPECT_EQ(error.Message(), "Число 5001 слишком велико: таблица строится не дальше 5000");
+    }
+}
+
+// Records how the command uses the lines, to show a press is one update.
+class TRecordingStrings final : public TStrings {
+public:
+    void Clear() override { FCalls += "Clear "; }
+    void Add(std::string_view) override { FCalls += "Add "; }
+    int Count() const override { return 0; }
+    std::string operator[](int) const override { return {}; }
+    void BeginUpdate() override { FCalls += "Begin "; }
+    void EndUpdate() override { FCalls += "End "; }
+
+    std::string FCalls;
+};
+
+TEST(StartCommand, APressIsOneUpdateAndAFailureTouchesNothing)
+{
+    TRecordingStrings lines;
+    RunStartCommand("2", lines);
+    EXPECT_EQ(lines.FCalls, "Begin Clear Add Add End ");
+
+    lines.FCalls.clear();
+    EXPECT_THROW(RunStartCommand("abc", lines), EConvertError);
+    EXPECT_THROW(RunStartCommand("9999", lines), ENumberTooLarge);
+    EXPECT_EQ(lines.FCalls, "");
+}
+
+} // namespace
