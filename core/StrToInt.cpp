@@ -71,11 +71,13 @@ std::int32_t StrToInt(std::string_view text)
     // The magnitude may reach 2^31 only when a "-" stands before it.
     const std::uint32_t limit =
         static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()) + (negative ? 1u : 0u);
+    const std::uint32_t lastTens = limit / 10;
+    const std::uint32_t lastDigit = limit % 10;
     std::uint32_t magnitude = 0;
     for (; at < end; ++at) {
         if (!IsDecimalDigit(text[at])) RaiseNotAnInteger(text);
         const auto digit = static_cast<std::uint32_t>(text[at] - '0');
-        if (magnitude > (limit - digit) / 10) RaiseNotAnInteger(text);
+        if (magnitude > lastTens || (magnitude == lastTens && digit > lastDigit)) RaiseNotAnInteger(text);
         magnitude = magnitude * 10 + digit;
     }
     return negative ? static_cast<std::int32_t>(0u - magnitude) : static_cast<std::int32_t>(magnitude);

@@ -2,26 +2,38 @@
 
 #include "IntToStr.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 constexpr std::uint32_t LimbBase = 1'000'000'000;
 constexpr std::size_t LimbDigits = 9;
 
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// The four digits of every number below 10^4, so that a limb is written in three steps.
+constexpr auto DigitQuads = [] {
+    std::array<char, 4 * 10'000> quads{};
+    for (std::size_t n = 0; n < 10'000; ++n) {
+        quads[4 * n] = static_cast<char>('0' + n / 1000);
+        quads[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+        quads[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+        quads[4 * n + 3] = static_cast<char>('0' + n % 10);
+    }
+    return quads;
+}();
 
 // Writes a limb below the top one: exactly nine digits, leading zeros included.
+// The limb becomes a 32.32 fixed-point fraction of 10^8; each multiplication by 10^4 then
+// moves the next four digits into the integer part, with no division at all.
+// The rounding constants were checked against every limb below 10^9.
 void WriteLimb(char* out, std::uint32_t limb)
 {
-    for (std::size_t at = LimbDigits - 1; at > 0; at -= 2) {
-        const std::uint32_t pair = limb % 100;
-        limb /= 100;
-        out[at - 1] = DigitPairs[2 * pair];
-        out[at] = DigitPairs[2 * pair + 1];
+    std::uint64_t fraction = ((std::uint64_t{limb} * 2'882'303'762u) >> 26) + 4;
+    out[0] = static_cast<char>('0' + (fraction >> 32));
+    for (std::size_t at = 1; at < LimbDigits; at += 4) {
+        fraction = (fraction & 0xFFFF'FFFFu) * 10'000;
+        std::memcpy(out + at, &DigitQuads[4 * (fraction >> 32)], 4);
     }
-    out[0] = static_cast<char>('0' + limb);
 }
 
 } // namespace
