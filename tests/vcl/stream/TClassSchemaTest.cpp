@@ -1,0 +1,65 @@
+#include "EFormError.h"
+#include "TClassSchema.h"
+#include "TFormTextParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Validate(std::string_view body)
+{
+    const std::string text = "object Form1: TForm1\n" + std::string(body) + "end\n";
+    ValidateForm(TFormTextParser(text, "Form.dfm").Parse(), "TForm1", {"Button1Click"}, "Form.dfm");
+}
+
+TEST(TClassSchema, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
+{
+    EXPECT_NO_THROW(Validate(
+        "  ClientWidth = 342\n  BorderStyle = bsSingle\n  Font.Charset = DEFAULT_CHARSET\n"
+        "  object Button1: TButton\n    TabOrder = 1\n    OnClick = Button1Click\n  end\n"
+        "  object Label1: TLabel\n    Font.Style = [fsBold]\n  end\n"));
+}
+
+struct Invalid {
+    const char* name;
+    const char* body;
+    const char* message;
+};
+
+void PrintTo(const Invalid& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TClassSchemaRejects : public testing::TestWithParam<Invalid> {};
+
+TEST_P(TClassSchemaRejects, AtTheOffendingPlace)
+{
+    try {
+        Validate(GetParam().body);
+        FAIL() << "no error";
+    } catch (const EFormError& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
+    Invalid{"UnknownClass", "  object X: TGrid\n  end\n", "Form.dfm:2:3: unknown control class 'TGrid'"},
+    Invalid{"NestedForm", "  object X: TForm\n  end\n", "Form.dfm:2:3: unknown control class 'TForm'"},
+    Invalid{"UnknownProperty", "  Colour = clRed\n", "Form.dfm:2:3: TForm1 has no property 'Colour'"},
+    Invalid{"PropertyOfAnotherClass", "  object E: TEdit\n    Caption = 'x'\n  end\n", "Form.dfm:3:5: TEdit has no property 'Caption'"},
+    Invalid{"WrongKind", "  Left = 'x'\n", "Form.dfm:2:3: property 'Left' takes an integer"},
+    Invalid{"UnknownEnumValue", "  BorderStyle = bsToolWindow\n", "Form.dfm:2:3: 'bsToolWindow' is not a value of BorderStyle"},
+    Invalid{"UnknownSetMember", "  BorderIcons = [biHelp]\n", "Form.dfm:2:3: 'biHelp' is not a member of BorderIcons"},
+    Invalid{"UnknownHandler", "  object B: TButton\n    OnClick = Button2Click\n  end\n", "Form.dfm:3:5: TForm1 has no handler 'Button2Click'"},
+    Invalid{"DuplicateName", "  object Form1: TEdit\n  end\n", "Form.dfm:2:3: a second object named 'Form1'"},
+    Invalid{"PropertyTwice", "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: property 'Left' set twice"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TClassSchema, ChecksTheFormsClass)
+{
+    const TFormObject form = TFormTextParser("object Form1: TForm2\nend\n", "Form.dfm").Parse();
+    EXPECT_THROW(ValidateForm(form, "TForm1", {}, "Form.dfm"), EFormError);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "EFormError.h"
+#include "FormStreamFormat.h"
+#include "TFormStreamReader.h"
+#include "TFormStreamWriter.h"
+#include "TFormTextParser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+const char* const SampleForm =
+    "object Form1: TForm1\n"
+    "  Left = 331\n"
+    "  Caption = 'Факториал'\n"
+    "  BorderIcons = [biSystemMenu, biMinimize]\n"
+    "  Color = clBtnFace\n"
+    "  object Button1: TButton\n"
+    "    Caption = 'Пуск'\n"
+    "    ParentFont = True\n"
+    "    OnClick = Button1Click\n"
+    "  end\n"
+    "  object Memo1: TMemo\n"
+    "    Lines.Strings = ('Memo1' '')\n"
+    "  end\n"
+    "end\n";
+
+std::string SampleStream()
+{
+    return WriteFormStream(TFormTextParser(SampleForm, "Sample.dfm").Parse());
+}
+
+TEST(TFormStream, LaysOutObjectsAsTheFormatSays)
+{
+    TFormObject form{"TForm1", "Form1", {{"Left", std::int32_t{-2}, {}}}, {{"TEdit", "Edit1", {}, {}, {}}}, {}};
+    const std::string expected = std::string("TPF0") +
+        "\x06TForm1\x05" "Form1" "\x04Left\x01\xFE\xFF\xFF\xFF" + '\0' +
+        "\x05TEdit\x05" "Edit1" + '\0' + '\0' + '\0';
+    EXPECT_EQ(WriteFormStream(form), expected);
+}
+
+TEST(TFormStream, ReadsBackWhatWasWritten)
+{
+    const std::string bytes = SampleStream();
+    const TFormObject form = ReadFormStream(bytes);
+    EXPECT_EQ(WriteFormStream(form), bytes);
+    ASSERT_EQ(form.Children.size(), 2u);
+    EXPECT_EQ(form.Children[0].Properties[0].Value, TFormValue(std::string("Пуск")));
+    EXPECT_EQ(form.Children[1].Properties[0].Value, TFormValue(TFormStrings{{"Memo1", ""}}));
+}
+
+TEST(TFormStream, RefusesEveryTruncation)
+{
+    const std::string bytes = SampleStream();
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_THROW(ReadFormStream(bytes.substr(0, length)), EFormError) << "length " << length;
+}
+
+struct Corrupt {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+void PrintTo(const Corrupt& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TFormStreamRejects : public testing::TestWithParam<Corrupt> {};
+
+TEST_P(TFormStreamRejects, SayingWhatAndWhere)
+{
+    try {
+        ReadFormStream(GetParam().bytes);
+        FAIL() << "no error";
+    } catch (const EFormError& error) {
+        EXPECT_THAT(error.Message(), HasSubstr(GetParam().message));
+    }
+}
+
+std::string Object(const std::string& properties)
+{
+    return std::string("TPF0\x05TForm\x01" "F") + properties + '\0' + '\0';
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
+    Corrupt{"NoSignature", "TPF1\x05TForm\x01" "F", "offset 0: not a form stream"},
+    Corrupt{"Empty", "", "signature TPF0 is missing"},
+    Corrupt{"NoClassName", std::string("TPF0") + '\0', "offset 5: expected a class name"},
+    Corrupt{"UnknownTag", Object("\x04Left\x09"), "offset 17: unknown value tag 9"},
+    Corrupt{"NullTagAsValue", Object(std::string("\x04Left") + '\0'), "unknown value tag 0"},
+    Corrupt{"HugeString", Object("\x07" "Caption\x02\xFF\xFF\xFF\x7F"), "string too long"},
+    Corrupt{"ListOfIntegers", Object("\x05Lines\x07\x01\x00\x00\x00\x00"), "a string list holds only strings"},
+    Corrupt{"TrailingBytes", Object("") + "x", "bytes after the end of the form"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TFormStream, RefusesNestingTooDeep)
+{
+    std::string bytes = "TPF0";
+    for (int depth = 0; depth <= MaxFormDepth; ++depth) bytes += std::string("\x05TEdit\x01" "E") + '\0';
+    bytes += std::string(static_cast<std::size_t>(MaxFormDepth) + 1, '\0');
+    EXPECT_THROW(ReadFormStream(bytes), EFormError);
+}
+
+} // namespace

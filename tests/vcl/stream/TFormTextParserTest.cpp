@@ -1,0 +1,83 @@
+#include "EFormError.h"
+#include "TFormTextParser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TFormObject Parse(std::string_view text)
+{
+    return TFormTextParser(text, "Form.dfm").Parse();
+}
+
+TEST(TFormTextParser, ReadsObjectsPropertiesAndEveryKindOfValue)
+{
+    const TFormObject form = Parse(
+        "object Form1: TForm1\n"
+        "  Left = -331\n"
+        "  Caption = 'Факториал ''x'''\n"
+        "  Font.Style = [fsBold, fsItalic]\n"
+        "  BorderIcons = []\n"
+        "  Color = clBtnFace\n"
+        "  ParentFont = False\n"
+        "  object Memo1: TMemo\n"
+        "    Lines.Strings = (\n"
+        "      'Memo1'\n"
+        "      '')\n"
+        "  end\n"
+        "end\n");
+    EXPECT_EQ(form.Name, "Form1");
+    EXPECT_EQ(form.ClassName, "TForm1");
+    ASSERT_EQ(form.Properties.size(), 6u);
+    EXPECT_EQ(form.Properties[0].Value, TFormValue(std::int32_t{-331}));
+    EXPECT_EQ(form.Properties[1].Value, TFormValue(std::string("Факториал 'x'")));
+    EXPECT_EQ(form.Properties[2].Value, TFormValue(TFormSet{{"fsBold", "fsItalic"}}));
+    EXPECT_EQ(form.Properties[3].Value, TFormValue(TFormSet{}));
+    EXPECT_EQ(form.Properties[4].Value, TFormValue(TFormIdent{"clBtnFace"}));
+    EXPECT_EQ(form.Properties[5].Value, TFormValue(false));
+    EXPECT_EQ(form.Properties[2].Where.Line, 4);
+    EXPECT_EQ(form.Properties[2].Where.Column, 3);
+    ASSERT_EQ(form.Children.size(), 1u);
+    EXPECT_EQ(form.Children[0].Properties[0].Value, TFormValue(TFormStrings{{"Memo1", ""}}));
+}
+
+struct Malformed {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const Malformed& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TFormTextParserRejects : public testing::TestWithParam<Malformed> {};
+
+TEST_P(TFormTextParserRejects, NamingFileLineAndColumn)
+{
+    try {
+        Parse(GetParam().text);
+        FAIL() << "no error";
+    } catch (const EFormError& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TFormTextParserRejects, testing::Values(
+    Malformed{"Empty", "", "Form.dfm:1:1: expected 'object'"},
+    Malformed{"NoClass", "object Form1\nend", "Form.dfm:2:1: expected ':' after the object's name"},
+    Malformed{"NoEquals", "object A: TForm\n  Left 5\nend", "Form.dfm:2:8: expected '=' after the property's name"},
+    Malformed{"NoValue", "object A: TForm\n  Left =\nend", "Form.dfm:3:1: expected a value"},
+    Malformed{"OpenString", "object A: TForm\n  Caption = 'Пуск\nend", "Form.dfm:2:13: string not closed on its line"},
+    Malformed{"StrayCharacter", "object A: TForm\n  Left = 5;\nend", "Form.dfm:2:11: unexpected character"},
+    Malformed{"HugeInteger", "object A: TForm\n  Left = 99999999999\nend", "Form.dfm:2:10: integer out of range"},
+    Malformed{"SetWithoutComma", "object A: TForm\n  Font.Style = [fsBold fsItalic]\nend", "Form.dfm:2:24: expected ',' or ']'"},
+    Malformed{"ListOfIdentifiers", "object A: TForm\n  Lines.Strings = (a)\nend", "Form.dfm:2:20: expected a string or ')'"},
+    Malformed{"NoEnd", "object A: TForm\n  Left = 5\n", "Form.dfm:3:1: expected a property, 'object' or 'end'"},
+    Malformed{"TextAfterEnd", "object A: TForm\nend\nend", "Form.dfm:3:1: text after the last 'end'"},
+    Malformed{"ColumnsCountCharacters", "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

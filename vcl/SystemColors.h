@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QColor>
+
+#include <string_view>
+
+// The colour a colour identifier of a form stands for; system colours come from the
+// application's palette, so they follow the desktop's theme.
+QColor ColorFromIdent(std::string_view ident);

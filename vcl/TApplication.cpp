@@ -1,0 +1,107 @@
+#include "TApplication.h"
+
+#include "Exception.h"
+#include "TErrorBox.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+TApplication TheApplication;
+
+std::string MessageOf(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
+    return error.what();
+}
+
+} // namespace
+
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    Finalize();
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    FQtApplication = std::make_unique<QApplication>(argc, argv);
+    const QString executable = QCoreApplication::applicationFilePath();
+    FTitle = TitleFromExecutable(executable.toStdString());
+    QGuiApplication::setDesktopFileName(QFileInfo(executable).fileName());
+
+    // The layout names the Windows face; Liberation Sans has its metrics and Cyrillic.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+
+    // Qt's own texts (context menus, buttons) in Russian, whatever the system's language.
+    FTranslator = std::make_unique<QTranslator>();
+    if (FTranslator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(FTranslator.get());
+
+    if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
+}
+
+void TApplication::Run()
+{
+    if (FMainForm) {
+        FMainForm->Widget()->show();
+        QApplication::exec();
+    }
+    Finalize();
+}
+
+void TApplication::Finalize()
+{
+    DestroyComponents();
+    FMainForm = nullptr;
+    FTranslator.reset();
+    FQtApplication.reset();
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept
+{
+    try {
+        handler(sender);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception("Unknown error"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    const std::string text = WithFullStop(MessageOf(error));
+    if (FErrorDisplay) {
+        FErrorDisplay(FTitle, text);
+        return;
+    }
+    TErrorBox box(QString::fromStdString(FTitle), QString::fromStdString(text), QApplication::activeWindow());
+    box.exec();
+}
+
+std::string TApplication::TitleFromExecutable(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (title.size() > 1) title = title.left(1) + title.mid(1).toLower();
+    return title.toStdString();
+}
+
+std::string TApplication::WithFullStop(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TControl.h"
+
+class QLineEdit;
+
+// A one-line entry box.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TComponent* owner);
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    bool SetProperty(std::string_view name, const TFormValue& value) override;
+
+private:
+    QLineEdit* LineEdit() const;
+};

@@ -1,0 +1,114 @@
+#include "TFormReader.h"
+
+#include "EFormError.h"
+#include "TButton.h"
+#include "TClassSchema.h"
+#include "TEdit.h"
+#include "TFormStreamReader.h"
+#include "TLabel.h"
+#include "TMemo.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+// The control classes a form description may name.
+std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
+{
+    if (className == "TLabel") return std::make_unique<TLabel>(owner);
+    if (className == "TEdit") return std::make_unique<TEdit>(owner);
+    if (className == "TButton") return std::make_unique<TButton>(owner);
+    if (className == "TMemo") return std::make_unique<TMemo>(owner);
+    throw EFormError("no control class '" + std::string(className) + "'");
+}
+
+class TBuilder {
+public:
+    TBuilder(TForm& form, const TFormBindings& bindings) : FForm(form), FBindings(bindings) {}
+
+    void Properties(TComponent& component, const TFormObject& description)
+    {
+        for (const TFormProperty& property : description.Properties) {
+            const TClassInfo& info = *FindClassInfo(&component == &FForm ? "TForm" : description.ClassName);
+            if (FindPropertyInfo(info, property.Name)->Kind == TPropertyKind::Event) {
+                const std::string& name = std::get<TFormIdent>(property.Value).Name;
+                if (!component.SetEvent(property.Name, Handler(name)))
+                    Fail(description, "has no event " + property.Name);
+            } else if (!component.SetProperty(property.Name, property.Value)) {
+                Fail(description, "has no property " + property.Name);
+            }
+        }
+    }
+
+    void Children(TControl& parent, const TFormObject& description)
+    {
+        for (const TFormObject& child : description.Children) {
+            auto control = CreateControl(child.ClassName, &FForm);
+            TControl& created = *control;
+            FForm.InsertComponent(std::move(control));
+            created.SetName(child.Name);
+            created.SetParent(parent);
+            Properties(created, child);
+            Children(created, child);
+            created.Loaded();
+        }
+    }
+
+    void Fields()
+    {
+        for (const TFormField& field : FBindings.Fields) {
+            TComponent* component = FForm.FindComponent(field.Name);
+            if (!component || !field.Assign(*component))
+                throw EFormError("the form has no control '" + field.Name + "' of the field's class");
+        }
+    }
+
+private:
+    TNotifyEvent Handler(const std::string& name) const
+    {
+        const auto found = std::find_if(FBindings.Handlers.begin(), FBindings.Handlers.end(),
+                                        [&name](const TFormHandler& handler) { return handler.Name == name; });
+        if (found == FBindings.Handlers.end()) throw EFormError("the form has no handler '" + name + "'");
+        return found->Handler;
+    }
+
+    [[noreturn]] void Fail(const TFormObject& description, const std::string& what) const
+    {
+        throw EFormError(description.Name + ": " + description.ClassName + " " + what);
+    }
+
+    TForm& FForm;
+    const TFormBindings& FBindings;
+};
+
+std::vector<std::string> HandlerNames(const TFormBindings& bindings)
+{
+    std::vector<std::string> names;
+    for (const TFormHandler& handler : bindings.Handlers) names.push_back(handler.Name);
+    return names;
+}
+
+} // namespace
+
+void BuildForm(TForm& form, const TFormObject& description, const TFormBindings& bindings)
+{
+    TBuilder builder(form, bindings);
+    form.SetName(description.Name);
+    builder.Properties(form, description);
+    builder.Children(form, description);
+    builder.Fields();
+    form.Loaded();
+}
+
+TFormObject ReadFormResource(std::string_view className, const TFormBindings& bindings)
+{
+    QString resource = ":/" + QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())).toUpper();
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) throw EFormError("no form resource " + resource.toStdString());
+    const QByteArray bytes = file.readAll();
+    TFormObject description = ReadFormStream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ValidateForm(description, className, HandlerNames(bindings), "resource " + resource.toStdString());
+    return description;
+}

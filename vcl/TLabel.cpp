@@ -1,0 +1,39 @@
+#include "TLabel.h"
+
+#include <QLabel>
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<QLabel>())
+{
+    // Captions are shown as typed, never as markup.
+    Label()->setTextFormat(Qt::PlainText);
+    Label()->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel* TLabel::Label() const
+{
+    return static_cast<QLabel*>(Widget());
+}
+
+std::string TLabel::Caption() const
+{
+    return Label()->text().toStdString();
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    Label()->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    ApplyBounds();
+}
+
+bool TLabel::SetProperty(std::string_view name, const TFormValue& value)
+{
+    if (name != "Caption") return TControl::SetProperty(name, value);
+    SetCaption(std::get<std::string>(value));
+    return true;
+}
+
+void TLabel::ApplyBounds()
+{
+    Label()->move(FLeft, FTop);
+    Label()->adjustSize();
+}

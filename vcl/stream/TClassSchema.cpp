@@ -1,0 +1,186 @@
+#include "TClassSchema.h"
+
+#include "EFormError.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using K = TPropertyKind;
+
+const std::vector<std::string_view> Colors = {
+    "clBtnFace", "clBtnText", "clWindow", "clWindowText", "clHighlight", "clHighlightText",
+    "clBlack", "clWhite", "clRed", "clGreen", "clBlue", "clGray",
+};
+
+const std::vector<TClassInfo>& Classes()
+{
+    static const std::vector<TClassInfo> classes = {
+        {"TControl", "", {
+            {"Left", K::Integer, {}},
+            {"Top", K::Integer, {}},
+            {"Width", K::Integer, {}},
+            {"Height", K::Integer, {}},
+            {"Color", K::Enum, Colors},
+            {"ParentFont", K::Boolean, {}},
+            {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
+            {"Font.Color", K::Enum, Colors},
+            {"Font.Height", K::Integer, {}},
+            {"Font.Name", K::String, {}},
+            {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
+        }},
+        {"TForm", "TControl", {
+            {"Caption", K::String, {}},
+            {"ClientWidth", K::Integer, {}},
+            {"ClientHeight", K::Integer, {}},
+            {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
+            {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
+            {"PixelsPerInch", K::Integer, {}},
+            {"TextHeight", K::Integer, {}},
+        }},
+        {"TLabel", "TControl", {
+            {"Caption", K::String, {}},
+        }},
+        {"TEdit", "TControl", {
+            {"Text", K::String, {}},
+            {"TabOrder", K::Integer, {}},
+        }},
+        {"TButton", "TControl", {
+            {"Caption", K::String, {}},
+            {"TabOrder", K::Integer, {}},
+            {"OnClick", K::Event, {}},
+        }},
+        {"TMemo", "TControl", {
+            {"Lines.Strings", K::Strings, {}},
+            {"TabOrder", K::Integer, {}},
+        }},
+    };
+    return classes;
+}
+
+const char* KindName(TPropertyKind kind)
+{
+    switch (kind) {
+    case K::Integer: return "an integer";
+    case K::String: return "a string";
+    case K::Boolean: return "True or False";
+    case K::Enum: return "an identifier";
+    case K::Set: return "a set";
+    case K::Strings: return "a list of strings";
+    case K::Event: return "a handler's name";
+    }
+    return "a value";
+}
+
+bool HasKind(const TFormValue& value, TPropertyKind kind)
+{
+    switch (kind) {
+    case K::Integer: return std::holds_alternative<std::int32_t>(value);
+    case K::String: return std::holds_alternative<std::string>(value);
+    case K::Boolean: return std::holds_alternative<bool>(value);
+    case K::Enum:
+    case K::Event: return std::holds_alternative<TFormIdent>(value);
+    case K::Set: return std::holds_alternative<TFormSet>(value);
+    case K::Strings: return std::holds_alternative<TFormStrings>(value);
+    }
+    return false;
+}
+
+bool Contains(const std::vector<std::string_view>& values, std::string_view value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+class TValidator {
+public:
+    TValidator(std::string_view formClass, const std::vector<std::string>& handlers, std::string_view source)
+        : FFormClass(formClass), FHandlers(handlers), FSource(source)
+    {
+    }
+
+    void Object(const TFormObject& object, bool isRoot)
+    {
+        const std::string_view className = isRoot ? std::string_view("TForm") : std::string_view(object.ClassName);
+        if (isRoot && object.ClassName != FFormClass)
+            Fail(object.Where, "the form is of class '" + object.ClassName + "', expected '" + std::string(FFormClass) + "'");
+        const TClassInfo* info = FindClassInfo(className);
+        if (!info || info->Name == "TControl" || (!isRoot && InheritsFrom(*info, "TForm")))
+            Fail(object.Where, "unknown control class '" + object.ClassName + "'");
+        if (!FNames.insert(object.Name).second) Fail(object.Where, "a second object named '" + object.Name + "'");
+
+        std::set<std::string> seen;
+        for (const TFormProperty& property : object.Properties) {
+            const TPropertyInfo* propertyInfo = FindPropertyInfo(*info, property.Name);
+            if (!propertyInfo) Fail(property.Where, object.ClassName + " has no property '" + property.Name + "'");
+            if (!seen.insert(property.Name).second) Fail(property.Where, "property '" + property.Name + "' set twice");
+            Value(property, *propertyInfo);
+        }
+        for (const TFormObject& child : object.Children) Object(child, false);
+    }
+
+private:
+    void Value(const TFormProperty& property, const TPropertyInfo& info)
+    {
+        if (!HasKind(property.Value, info.Kind))
+            Fail(property.Where, "property '" + property.Name + "' takes " + KindName(info.Kind));
+        if (info.Kind == K::Enum) {
+            const std::string& name = std::get<TFormIdent>(property.Value).Name;
+            if (!Contains(info.Values, name)) Fail(property.Where, "'" + name + "' is not a value of " + property.Name);
+        } else if (info.Kind == K::Set) {
+            for (const std::string& member : std::get<TFormSet>(property.Value).Members)
+                if (!Contains(info.Values, member)) Fail(property.Where, "'" + member + "' is not a member of " + property.Name);
+        } else if (info.Kind == K::Event) {
+            const std::string& name = std::get<TFormIdent>(property.Value).Name;
+            if (std::find(FHandlers.begin(), FHandlers.end(), name) == FHandlers.end())
+                Fail(property.Where, std::string(FFormClass) + " has no handler '" + name + "'");
+        }
+    }
+
+    [[noreturn]] void Fail(const TFormPosition& where, const std::string& what) const
+    {
+        std::string message(FSource);
+        if (where.Line > 0) message += ":" + std::to_string(where.Line) + ":" + std::to_string(where.Column);
+        throw EFormError(message + ": " + what);
+    }
+
+    std::string_view FFormClass;
+    const std::vector<std::string>& FHandlers;
+    std::string_view FSource;
+    std::set<std::string> FNames;
+};
+
+} // namespace
+
+const TClassInfo* FindClassInfo(std::string_view className)
+{
+    for (const TClassInfo& info : Classes())
+        if (info.Name == className) return &info;
+    return nullptr;
+}
+
+const TPropertyInfo* FindPropertyInfo(const TClassInfo& info, std::string_view property)
+{
+    for (const TClassInfo* current = &info; current; current = FindClassInfo(current->Parent))
+        for (const TPropertyInfo& candidate : current->Properties)
+            if (candidate.Name == property) return &candidate;
+    return nullptr;
+}
+
+bool InheritsFrom(const TClassInfo& info, std::string_view ancestor)
+{
+    for (const TClassInfo* current = &info; current; current = FindClassInfo(current->Parent))
+        if (current->Name == ancestor) return true;
+    return false;
+}
+
+const std::vector<std::string_view>& ColorNames()
+{
+    return Colors;
+}
+
+void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
+                  std::string_view source)
+{
+    TValidator(formClass, handlers, source).Object(root, true);
+}
