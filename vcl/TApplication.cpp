@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -86,8 +87,14 @@ void TApplication::ShowException(const std::exception& error)
         FErrorDisplay(FTitle, text);
         return;
     }
-    TErrorBox box(QString::fromStdString(FTitle), QString::fromStdString(text), QApplication::activeWindow());
+    // The box takes the focus; after OK it goes back to the control that had it, whatever
+    // the window manager does with the activation.
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    TErrorBox box(QString::fromStdString(FTitle), QString::fromStdString(text), window);
     box.exec();
+    if (window) window->activateWindow();
+    if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 std::string TApplication::TitleFromExecutable(std::string_view path)

@@ -1,0 +1,95 @@
+#include "EConvertError.h"
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const auto RowName = [](const auto& row) { return std::string(row.param.name); };
+
+class TitleFromExecutable : public testing::TestWithParam<Case> {};
+
+TEST_P(TitleFromExecutable, FollowsTheFileName)
+{
+    EXPECT_EQ(TApplication::TitleFromExecutable(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TitleFromExecutable, testing::Values(
+    Case{"UpperCaseWithExtension", "ABC.EXE", "Abc"},
+    Case{"LinuxExecutable", "/usr/bin/factorial", "factorial"},
+    Case{"FolderIsDropped", "/home/ПОЛЬЗОВАТЕЛЬ/Bin/Tool", "Tool"},
+    Case{"FromTheFirstDot", "/opt/My.Tool.bin", "My"},
+    Case{"CyrillicIsLowered", "/opt/ФАКТОРИАЛ", "Факториал"},
+    Case{"FirstLetterKept", "factorial.x", "factorial"},
+    Case{"DotFirst", "/opt/.hidden", ""}),
+    RowName);
+
+class WithFullStop : public testing::TestWithParam<Case> {};
+
+TEST_P(WithFullStop, EndsTheMessage)
+{
+    EXPECT_EQ(TApplication::WithFullStop(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, WithFullStop, testing::Values(
+    Case{"Empty", "", ""},
+    Case{"Apostrophe", "'' is not a valid integer value", "'' is not a valid integer value."},
+    Case{"FullStop", "Done.", "Done."},
+    Case{"ExclamationSortsBefore", "Stop!", "Stop!"},
+    Case{"HyphenSortsBefore", "a-", "a-"},
+    Case{"SlashSortsAfter", "a/", "a/."},
+    Case{"Digit", "до 5000", "до 5000."},
+    Case{"Cyrillic", "Ошибка", "Ошибка."}),
+    RowName);
+
+class Dispatch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->SetErrorDisplay([this](const std::string& title, const std::string& text) {
+            FTitle = title;
+            FShown.push_back(text);
+        });
+    }
+    void TearDown() override { Application->SetErrorDisplay({}); }
+
+    void Run(const TNotifyEvent& handler) { EXPECT_NO_THROW(Application->Dispatch(handler, nullptr)); }
+
+    std::string FTitle;
+    std::vector<std::string> FShown;
+};
+
+TEST_F(Dispatch, ShowsWhatAHandlerThrowsAndLetsNothingThrough)
+{
+    Run([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
+    Run([](TObject*) { throw std::runtime_error("broken"); });
+    Run([](TObject*) { throw 42; });
+    EXPECT_EQ(FShown, (std::vector<std::string>{"'x' is not a valid integer value.", "broken.", "Unknown error."}));
+    EXPECT_EQ(FTitle, Application->Title());
+    EXPECT_EQ(FTitle, "vcl_tests");
+}
+
+TEST_F(Dispatch, ShowsNothingWhenTheHandlerSucceeds)
+{
+    TObject* seen = nullptr;
+    TObject sender;
+    Application->Dispatch([&seen](TObject* s) { seen = s; }, &sender);
+    EXPECT_EQ(seen, &sender);
+    EXPECT_TRUE(FShown.empty());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "EConvertError.h"
+#include "TApplication.h"
+#include "TButton.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TButtonFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FButton.SetOnClick([this](TObject* sender) {
+            ++FClicks;
+            FSender = sender;
+        });
+        FButton.Widget()->show();
+        FButton.Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FButton.Widget()));
+        FButton.Widget()->setFocus();
+    }
+
+    TButton FButton{nullptr};
+    int FClicks = 0;
+    TObject* FSender = nullptr;
+};
+
+TEST_F(TButtonFixture, AClickRunsTheHandlerWithTheButtonAsSender)
+{
+    QTest::mouseClick(FButton.Widget(), Qt::LeftButton);
+    EXPECT_EQ(FClicks, 1);
+    EXPECT_EQ(FSender, &FButton);
+}
+
+TEST_F(TButtonFixture, SpacePressesItEnterAndEscapeDoNot)
+{
+    QTest::keyClick(FButton.Widget(), Qt::Key_Return);
+    QTest::keyClick(FButton.Widget(), Qt::Key_Enter);
+    QTest::keyClick(FButton.Widget(), Qt::Key_Escape);
+    EXPECT_EQ(FClicks, 0);
+    QTest::keyClick(FButton.Widget(), Qt::Key_Space);
+    EXPECT_EQ(FClicks, 1);
+}
+
+TEST_F(TButtonFixture, AHandlersExceptionGoesToTheErrorDisplay)
+{
+    std::string shown;
+    Application->SetErrorDisplay([&shown](const std::string&, const std::string& text) { shown = text; });
+    FButton.SetOnClick([](TObject*) { throw EConvertError("'' is not a valid integer value"); });
+    QTest::mouseClick(FButton.Widget(), Qt::LeftButton);
+    Application->SetErrorDisplay({});
+    EXPECT_EQ(shown, "'' is not a valid integer value.");
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "EConvertError.h"
+#include "EFormError.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TErrorBox.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TMemo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class TTestForm : public TForm {
+public:
+    explicit TTestForm(TComponent* owner, bool withHandler = true) : TForm(owner)
+    {
+        TFormBindings bindings{{Field("Heading", Heading), Field("Entry", Entry), Field("Notes", Notes),
+                                Field("Start", Start)},
+                               {}};
+        if (withHandler) bindings.Handlers.push_back({"ButtonClick", [this](TObject* sender) { ButtonClick(sender); }});
+        ReadForm("TTestForm", bindings);
+    }
+
+    TLabel* Heading = nullptr;
+    TEdit* Entry = nullptr;
+    TMemo* Notes = nullptr;
+    TButton* Start = nullptr;
+    int Clicks = 0;
+
+    void ButtonClick(TObject*) { ++Clicks; }
+};
+
+class TFormFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FForm.Widget()->show();
+        FForm.Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+    }
+
+    TTestForm FForm{nullptr};
+};
+
+TEST_F(TFormFixture, BuildsItsControlsFromTheResource)
+{
+    ASSERT_NE(FForm.Heading, nullptr);
+    ASSERT_NE(FForm.Entry, nullptr);
+    ASSERT_NE(FForm.Notes, nullptr);
+    ASSERT_NE(FForm.Start, nullptr);
+    EXPECT_EQ(FForm.Name(), "TestForm");
+    EXPECT_EQ(FForm.Entry->Owner(), &FForm);
+    EXPECT_EQ(FForm.Entry->Widget()->parentWidget(), FForm.Widget());
+
+    EXPECT_EQ(FForm.Caption(), "Проба <b>");
+    EXPECT_EQ(FForm.Widget()->pos(), QPoint(40, 30));
+    EXPECT_EQ(FForm.Widget()->size(), QSize(300, 200));
+    EXPECT_EQ(FForm.Widget()->minimumSize(), FForm.Widget()->maximumSize()) << "a fixed frame";
+    EXPECT_FALSE(FForm.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(FForm.Entry->Widget()->geometry(), QRect(10, 40, 60, 21));
+    EXPECT_EQ(FForm.Start->Widget()->geometry(), QRect(10, 150, 80, 30));
+    EXPECT_EQ(FForm.Start->Caption(), "Пуск");
+    EXPECT_EQ(FForm.Notes->Lines().Count(), 2);
+    EXPECT_EQ(FForm.Notes->Lines()[1], "second");
+}
+
+TEST_F(TFormFixture, GivesEachControlItsFont)
+{
+    const QFont heading = FForm.Heading->Widget()->font();
+    EXPECT_EQ(heading.pixelSize(), 16);
+    EXPECT_TRUE(heading.bold());
+    EXPECT_EQ(FForm.Entry->Widget()->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(heading).family(), "Liberation Sans");
+    const auto* label = static_cast<QLabel*>(FForm.Heading->Widget());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->size(), label->sizeHint()) << "a label sizes itself to its text";
+    EXPECT_EQ(label->pos(), QPoint(10, 5));
+}
+
+TEST_F(TFormFixture, TabFollowsTabOrderAndStartsInTheFirstControl)
+{
+    EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
+    QWidget* expected[] = {FForm.Start->Widget(), FForm.Notes->Widget(), FForm.Entry->Widget(), FForm.Start->Widget()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
+{
+    QTest::keyClick(FForm.Entry->Widget(), Qt::Key_Return);
+    EXPECT_EQ(FForm.Clicks, 0);
+    QTest::mouseClick(FForm.Start->Widget(), Qt::LeftButton);
+    EXPECT_EQ(FForm.Clicks, 1);
+}
+
+// The real modal box: OK closes it and the focus goes back where it was.
+TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
+{
+    FForm.Entry->Widget()->setFocus();
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->Text();
+        box->findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
+    });
+    Application->Dispatch([](TObject*) { throw EConvertError("'x' is not a valid integer value"); }, nullptr);
+    EXPECT_EQ(shown, "'x' is not a valid integer value.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+    EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
+}
+
+// Binds a field the form does not have.
+class TFormWithAStrayField : public TForm {
+public:
+    explicit TFormWithAStrayField(TComponent* owner) : TForm(owner)
+    {
+        ReadForm("TTestForm", {{Field("Missing", Missing)}, {{"ButtonClick", [](TObject*) {}}}});
+    }
+    TLabel* Missing = nullptr;
+};
+
+// Binds a field to a control of another class.
+class TFormWithAWrongField : public TForm {
+public:
+    explicit TFormWithAWrongField(TComponent* owner) : TForm(owner)
+    {
+        ReadForm("TTestForm", {{Field("Entry", Entry)}, {{"ButtonClick", [](TObject*) {}}}});
+    }
+    TMemo* Entry = nullptr;
+};
+
+class TFormWithoutResource : public TForm {
+public:
+    explicit TFormWithoutResource(TComponent* owner) : TForm(owner) { ReadForm("TNoSuchForm", {}); }
+};
+
+template <class T>
+std::string ErrorOf()
+{
+    try {
+        T form(nullptr);
+    } catch (const EFormError& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+
+TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
+{
+    EXPECT_THAT(ErrorOf<TFormWithAStrayField>(), HasSubstr("no control 'Missing'"));
+    EXPECT_THAT(ErrorOf<TFormWithAWrongField>(), HasSubstr("no control 'Entry' of the field's class"));
+    EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
+    try {
+        TTestForm form(nullptr, false);
+        FAIL() << "no error";
+    } catch (const EFormError& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("TTestForm has no handler 'ButtonClick'"));
+    }
+}
+
+} // namespace
