@@ -1,0 +1,19 @@
+#include "Unit1.h"
+
+#include "StartCommand.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner)
+{
+    ReadForm("TForm1", {
+        {Field("Label1", Label1), Field("Label2", Label2), Field("Edit1", Edit1), Field("Button1", Button1),
+         Field("Memo1", Memo1)},
+        {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}},
+    });
+}
+
+void TForm1::Button1Click(TObject*)
+{
+    RunStartCommand(Edit1->Text(), Memo1->Lines());
+}
