@@ -1,0 +1,177 @@
+#include "TApplication.h"
+#include "TErrorBox.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What the error box showed, read while it was up.
+struct TShownBox {
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    bool HasIcon = false;
+    QDialogButtonBox::StandardButtons Buttons;
+};
+
+class TForm1Fixture : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Application->CreateForm(Form1);
+        Form1->Widget()->show();
+    }
+
+    void SetUp() override
+    {
+        Form1->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+    }
+
+    static Lines MemoLines()
+    {
+        Lines lines;
+        for (int i = 0; i < Form1->Memo1->Lines().Count(); ++i) lines.push_back(Form1->Memo1->Lines()[i]);
+        return lines;
+    }
+
+    static void Enter(const QString& text)
+    {
+        auto* edit = static_cast<QLineEdit*>(Form1->Edit1->Widget());
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    static void Press() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
+
+    // Presses "Пуск" and, if an error box comes up, reads it and presses its OK.
+    static TShownBox PressExpectingABox()
+    {
+        TShownBox shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = {true, box->windowTitle(), box->Text(), !box->findChild<QLabel*>("icon")->pixmap().isNull(),
+                     box->findChild<QDialogButtonBox*>("buttons")->standardButtons()};
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Press();
+        return shown;
+    }
+};
+
+TEST_F(TForm1Fixture, StartsAsLaidOut)
+{
+    EXPECT_EQ(Application->MainForm(), Form1);
+    QWidget& window = *Form1->Widget();
+    EXPECT_EQ(window.windowTitle(), "Факториал (рекурсия)");
+    EXPECT_EQ(window.pos(), QPoint(331, 171));
+    EXPECT_EQ(window.size(), QSize(342, 364));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+
+    EXPECT_EQ(Form1->Label1->Caption(), "Факториал");
+    EXPECT_EQ(Form1->Label2->Caption(), "Число");
+    EXPECT_EQ(Form1->Label1->Widget()->pos(), QPoint(184, 16));
+    EXPECT_EQ(Form1->Label2->Widget()->pos(), QPoint(8, 152));
+    EXPECT_EQ(Form1->Label1->Widget()->font().pixelSize(), 16);
+    EXPECT_EQ(Form1->Edit1->Widget()->geometry(), QRect(64, 152, 49, 21));
+    EXPECT_EQ(Form1->Button1->Widget()->geometry(), QRect(8, 312, 105, 33));
+    EXPECT_EQ(Form1->Memo1->Widget()->geometry(), QRect(128, 40, 201, 313));
+    EXPECT_EQ(Form1->Edit1->Widget()->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(Form1->Edit1->Widget()->font()).family(), "Liberation Sans");
+    EXPECT_EQ(Form1->Button1->Caption(), "Пуск");
+
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
+    EXPECT_EQ(MemoLines(), (Lines{"Memo1"}));
+}
+
+// Every test runs in a process of its own, so this press is the window's first.
+TEST_F(TForm1Fixture, AFailedFirstPressKeepsTheInitialLine)
+{
+    Enter("x");
+    const TShownBox box = PressExpectingABox();
+    ASSERT_TRUE(box.Shown);
+    EXPECT_EQ(box.Title.toStdString(), Application->Title());
+    EXPECT_EQ(box.Text, "'x' is not a valid integer value.");
+    EXPECT_TRUE(box.HasIcon);
+    EXPECT_EQ(box.Buttons, QDialogButtonBox::Ok);
+    EXPECT_EQ(MemoLines(), (Lines{"Memo1"}));
+    EXPECT_EQ(Form1->Edit1->Text(), "x");
+
+    Enter("4");
+    Press();
+    EXPECT_EQ(MemoLines(), (Lines{"1!=1", "2!=2", "3!=6", "4!=24"}));
+}
+
+TEST_F(TForm1Fixture, ErrorsLeaveTheTableAsItWas)
+{
+    Enter("3");
+    Press();
+    Enter("");
+    EXPECT_EQ(PressExpectingABox().Text, "'' is not a valid integer value.");
+    Enter(" 3 ");
+    EXPECT_EQ(PressExpectingABox().Text, "' 3 ' is not a valid integer value.");
+    Enter("5001");
+    EXPECT_EQ(PressExpectingABox().Text, "Число 5001 слишком велико: таблица строится не дальше 5000.");
+    EXPECT_EQ(MemoLines(), (Lines{"1!=1", "2!=2", "3!=6"}));
+}
+
+TEST_F(TForm1Fixture, TwoPressesGiveOneTableAndTypedTextGoes)
+{
+    Enter("3");
+    Press();
+    QTest::keyClicks(Form1->Memo1->Widget(), "typed");
+    Press();
+    EXPECT_EQ(MemoLines(), (Lines{"1!=1", "2!=2", "3!=6"}));
+}
+
+TEST_F(TForm1Fixture, EnterInTheEntryBoxDoesNotPress)
+{
+    Enter("2");
+    Press();
+    Enter("6");
+    QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_Return);
+    EXPECT_EQ(MemoLines(), (Lines{"1!=1", "2!=2"}));
+}
+
+TEST_F(TForm1Fixture, SpaceOnTheFocusedButtonPresses)
+{
+    Enter("1");
+    Form1->Button1->Widget()->setFocus();
+    QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
+    EXPECT_EQ(MemoLines(), (Lines{"1!=1"}));
+}
+
+TEST_F(TForm1Fixture, TabCyclesEntryButtonTextArea)
+{
+    Form1->Edit1->Widget()->setFocus();
+    QWidget* expected[] = {Form1->Button1->Widget(), Form1->Memo1->Widget(), Form1->Edit1->Widget()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(TForm1Fixture, TheLargestTableFillsTheTextArea)
+{
+    Enter("5000");
+    Press();
+    ASSERT_EQ(Form1->Memo1->Lines().Count(), 5000);
+    EXPECT_EQ(Form1->Memo1->Lines()[20], "21!=51090942171709440000");
+    EXPECT_EQ(Form1->Memo1->Lines()[4999].size(), std::string("5000!=").size() + 16326);
+}
+
+} // namespace
