@@ -41,9 +41,10 @@ void TMemoLines::Clear()
 void TMemoLines::Add(std::string_view line)
 {
     QTextCursor& cursor = Cursor();
-    const bool empty = FEditor.document()->isEmpty();
-    cursor.movePosition(QTextCursor::End);
-    if (!empty) cursor.insertBlock();
+    const QTextDocument& document = *FEditor.document();
+    // setPosition, not movePosition(End): the latter lays out the last block on every line.
+    cursor.setPosition(document.characterCount() - 1);
+    if (!document.isEmpty()) cursor.insertBlock();
     cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     if (FUpdateDepth == 0) FCursor.reset();
 }
