@@ -1,7 +1,11 @@
 #include "EConvertError.h"
 #include "TApplication.h"
 
+#include <QLineEdit>
+#include <QMenu>
+
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <stdexcept>
 #include <string>
@@ -90,6 +94,15 @@ TEST_F(Dispatch, ShowsNothingWhenTheHandlerSucceeds)
     Application->Dispatch([&seen](TObject* s) { seen = s; }, &sender);
     EXPECT_EQ(seen, &sender);
     EXPECT_TRUE(FShown.empty());
+}
+
+TEST(TApplication, ShowsQtsOwnTextsInRussian)
+{
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    EXPECT_TRUE(texts.join(' ').contains("Копировать")) << texts.join(' ').toStdString();
 }
 
 } // namespace

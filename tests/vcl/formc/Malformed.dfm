@@ -1,0 +1,3 @@
+object TestForm: TTestForm
+  Caption = 'Проба
+end

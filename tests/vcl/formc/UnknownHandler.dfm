@@ -1,0 +1,5 @@
+object TestForm: TTestForm
+  object Start: TButton
+    OnClick = StartClick
+  end
+end

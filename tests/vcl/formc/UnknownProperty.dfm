@@ -1,0 +1,6 @@
+object TestForm: TTestForm
+  object Entry: TEdit
+    Text = ''
+    MaxLength = 5
+  end
+end
