@@ -1,6 +1,8 @@
 #include "EConvertError.h"
 #include "StrToInt.h"
 
+#include "TableRow.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,22 +10,11 @@
 
 namespace {
 
-const auto RowName = [](const auto& row) { return std::string(row.param.name); };
 
-// Rows print as their names, so that test listings stay readable.
-template <class Row>
-void PrintRow(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-struct Accepted {
-    const char* name;
+struct Accepted : TTableRow {
     std::string text;
     std::int32_t value;
 };
-
-void PrintTo(const Accepted& row, std::ostream* out) { PrintRow(row, out); }
 
 class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -65,12 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, testing::Values(
     Accepted{"HexA", "$A", 10}),
     RowName);
 
-struct Rejected {
-    const char* name;
+struct Rejected : TTableRow {
     std::string text;
 };
-
-void PrintTo(const Rejected& row, std::ostream* out) { PrintRow(row, out); }
 
 class StrToIntRejects : public testing::TestWithParam<Rejected> {};
 
@@ -111,13 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects, testing::Values(
     Rejected{"ZeroThenDollar", "0$1"}),
     RowName);
 
-struct Message {
-    const char* name;
+struct Message : TTableRow {
     std::string text;
     std::string message;
 };
-
-void PrintTo(const Message& row, std::ostream* out) { PrintRow(row, out); }
 
 class StrToIntMessage : public testing::TestWithParam<Message> {};
 

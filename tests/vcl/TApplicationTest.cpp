@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "TableRow.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -12,18 +14,10 @@
 
 namespace {
 
-struct Case {
-    const char* name;
+struct Case : TTableRow {
     std::string input;
     std::string expected;
 };
-
-void PrintTo(const Case& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const auto RowName = [](const auto& row) { return std::string(row.param.name); };
 
 class TitleFromExecutable : public testing::TestWithParam<Case> {};
 

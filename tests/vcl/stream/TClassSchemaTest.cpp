@@ -2,6 +2,8 @@
 #include "TClassSchema.h"
 #include "TFormTextParser.h"
 
+#include "TableRow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,16 +22,10 @@ TEST(TClassSchema, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
         "  object Label1: TLabel\n    Font.Style = [fsBold]\n  end\n"));
 }
 
-struct Invalid {
-    const char* name;
+struct Invalid : TTableRow {
     const char* body;
     const char* message;
 };
-
-void PrintTo(const Invalid& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class TClassSchemaRejects : public testing::TestWithParam<Invalid> {};
 
@@ -54,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
     Invalid{"UnknownHandler", "  object B: TButton\n    OnClick = Button2Click\n  end\n", "Form.dfm:3:5: TForm1 has no handler 'Button2Click'"},
     Invalid{"DuplicateName", "  object Form1: TEdit\n  end\n", "Form.dfm:2:3: a second object named 'Form1'"},
     Invalid{"PropertyTwice", "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: property 'Left' set twice"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
 TEST(TClassSchema, ChecksTheFormsClass)
 {

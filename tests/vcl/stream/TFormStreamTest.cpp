@@ -5,6 +5,8 @@
 #include "TFormTextParser.h"
 
 #include <gmock/gmock.h>
+#include "TableRow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,16 +62,10 @@ TEST(TFormStream, RefusesEveryTruncation)
         EXPECT_THROW(ReadFormStream(bytes.substr(0, length)), EFormError) << "length " << length;
 }
 
-struct Corrupt {
-    const char* name;
+struct Corrupt : TTableRow {
     std::string bytes;
     const char* message;
 };
-
-void PrintTo(const Corrupt& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class TFormStreamRejects : public testing::TestWithParam<Corrupt> {};
 
@@ -97,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
     Corrupt{"HugeString", Object("\x07" "Caption\x02\xFF\xFF\xFF\x7F"), "string too long"},
     Corrupt{"ListOfIntegers", Object("\x05Lines\x07\x01\x00\x00\x00\x00"), "a string list holds only strings"},
     Corrupt{"TrailingBytes", Object("") + "x", "bytes after the end of the form"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
 TEST(TFormStream, RefusesNestingTooDeep)
 {

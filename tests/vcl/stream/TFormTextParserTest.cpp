@@ -2,6 +2,8 @@
 #include "TFormTextParser.h"
 
 #include <gmock/gmock.h>
+#include "TableRow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,16 +44,10 @@ TEST(TFormTextParser, ReadsObjectsPropertiesAndEveryKindOfValue)
     EXPECT_EQ(form.Children[0].Properties[0].Value, TFormValue(TFormStrings{{"Memo1", ""}}));
 }
 
-struct Malformed {
-    const char* name;
+struct Malformed : TTableRow {
     const char* text;
     const char* message;
 };
-
-void PrintTo(const Malformed& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class TFormTextParserRejects : public testing::TestWithParam<Malformed> {};
 
@@ -78,6 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, TFormTextParserRejects, testing::Values(
     Malformed{"NoEnd", "object A: TForm\n  Left = 5\n", "Form.dfm:3:1: expected a property, 'object' or 'end'"},
     Malformed{"TextAfterEnd", "object A: TForm\nend\nend", "Form.dfm:3:1: text after the last 'end'"},
     Malformed{"ColumnsCountCharacters", "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
 } // namespace
