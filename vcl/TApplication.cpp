@@ -76,7 +76,7 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexce
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowException(Exception("Unknown error"));
+        ShowException(Exception("Неизвестная ошибка"));
     }
 }
 

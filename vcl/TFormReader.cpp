@@ -30,8 +30,9 @@ public:
 
     void Properties(TComponent& component, const TFormObject& description)
     {
+        // The form's own class is the program's; its properties are those of TForm.
+        const TClassInfo& info = *FindClassInfo(&component == &FForm ? "TForm" : description.ClassName);
         for (const TFormProperty& property : description.Properties) {
-            const TClassInfo& info = *FindClassInfo(&component == &FForm ? "TForm" : description.ClassName);
             if (FindPropertyInfo(info, property.Name)->Kind == TPropertyKind::Event) {
                 const std::string& name = std::get<TFormIdent>(property.Value).Name;
                 if (!component.SetEvent(property.Name, Handler(name)))

@@ -76,7 +76,7 @@ TEST_F(Dispatch, ShowsWhatAHandlerThrowsAndLetsNothingThrough)
     Run([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
     Run([](TObject*) { throw std::runtime_error("broken"); });
     Run([](TObject*) { throw 42; });
-    EXPECT_EQ(FShown, (std::vector<std::string>{"'x' is not a valid integer value.", "broken.", "Unknown error."}));
+    EXPECT_EQ(FShown, (std::vector<std::string>{"'x' is not a valid integer value.", "broken.", "Неизвестная ошибка."}));
     EXPECT_EQ(FTitle, Application->Title());
     EXPECT_EQ(FTitle, "vcl_tests");
 }
