@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Exception.h"
+#include "QtText.h"
 #include "TErrorBox.h"
 #include "TForm.h"
 
@@ -91,7 +92,7 @@ void TApplication::ShowException(const std::exception& error)
     // the window manager does with the activation.
     const QPointer<QWidget> window = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    TErrorBox box(QString::fromStdString(FTitle), QString::fromStdString(text), window);
+    TErrorBox box(ToQString(FTitle), ToQString(text), window);
     box.exec();
     if (window) window->activateWindow();
     if (focused) focused->setFocus(Qt::OtherFocusReason);
@@ -102,7 +103,7 @@ std::string TApplication::TitleFromExecutable(std::string_view path)
     const std::size_t slash = path.find_last_of('/');
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString title = ToQString(name);
     if (title.size() > 1) title = title.left(1) + title.mid(1).toLower();
     return title.toStdString();
 }

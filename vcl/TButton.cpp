@@ -1,5 +1,6 @@
 #include "TButton.h"
 
+#include "QtText.h"
 #include "TApplication.h"
 
 #include <QPushButton>
@@ -26,7 +27,7 @@ std::string TButton::Caption() const
 
 void TButton::SetCaption(std::string_view caption)
 {
-    Button()->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Button()->setText(ToQString(caption));
 }
 
 bool TButton::SetProperty(std::string_view name, const TFormValue& value)

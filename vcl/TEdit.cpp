@@ -1,5 +1,7 @@
 #include "TEdit.h"
 
+#include "QtText.h"
+
 #include <QLineEdit>
 
 TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<QLineEdit>()) {}
@@ -16,7 +18,7 @@ std::string TEdit::Text() const
 
 void TEdit::SetText(std::string_view text)
 {
-    LineEdit()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    LineEdit()->setText(ToQString(text));
 }
 
 bool TEdit::SetProperty(std::string_view name, const TFormValue& value)

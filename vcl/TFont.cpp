@@ -1,5 +1,7 @@
 #include "TFont.h"
 
+#include "QtText.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ bool TFont::SetProperty(std::string_view name, const TFormValue& value)
 QFont TFont::ToQFont(const QFont& base) const
 {
     QFont font = base;
-    font.setFamily(QString::fromStdString(FName));
+    font.setFamily(ToQString(FName));
     // A cell is about a fifth taller than its characters.
     const int pixels = FHeight < 0 ? -FHeight : static_cast<int>(std::lround(FHeight / 1.2));
     font.setPixelSize(std::max(pixels, 1));

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "QtText.h"
 #include "TFormReader.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ std::string TForm::Caption() const
 
 bool TForm::SetProperty(std::string_view name, const TFormValue& value)
 {
-    if (name == "Caption") Widget()->setWindowTitle(QString::fromStdString(std::get<std::string>(value)));
+    if (name == "Caption") Widget()->setWindowTitle(ToQString(std::get<std::string>(value)));
     else if (name == "ClientWidth") FClientWidth = std::get<std::int32_t>(value);
     else if (name == "ClientHeight") FClientHeight = std::get<std::int32_t>(value);
     else if (name == "BorderStyle") FSizeable = std::get<TFormIdent>(value).Name == "bsSizeable";

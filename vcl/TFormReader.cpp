@@ -1,6 +1,7 @@
 #include "TFormReader.h"
 
 #include "EFormError.h"
+#include "QtText.h"
 #include "TButton.h"
 #include "TClassSchema.h"
 #include "TEdit.h"
@@ -105,7 +106,7 @@ void BuildForm(TForm& form, const TFormObject& description, const TFormBindings&
 
 TFormObject ReadFormResource(std::string_view className, const TFormBindings& bindings)
 {
-    QString resource = ":/" + QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())).toUpper();
+    const QString resource = ":/" + ToQString(className).toUpper();
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) throw EFormError("no form resource " + resource.toStdString());
     const QByteArray bytes = file.readAll();

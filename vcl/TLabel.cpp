@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "QtText.h"
+
 #include <QLabel>
 
 TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<QLabel>())
@@ -21,7 +23,7 @@ std::string TLabel::Caption() const
 
 void TLabel::SetCaption(std::string_view caption)
 {
-    Label()->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Label()->setText(ToQString(caption));
     ApplyBounds();
 }
 

@@ -1,5 +1,7 @@
 #include "TMemoLines.h"
 
+#include "QtText.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -45,7 +47,7 @@ void TMemoLines::Add(std::string_view line)
     // setPosition, not movePosition(End): the latter lays out the last block on every line.
     cursor.setPosition(document.characterCount() - 1);
     if (!document.isEmpty()) cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    cursor.insertText(ToQString(line));
     if (FUpdateDepth == 0) FCursor.reset();
 }
 

@@ -3,6 +3,8 @@
 #include "StartCommand.h"
 #include "TStringList.h"
 
+#include "ExceptionMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -112,12 +114,8 @@ TEST(StartCommand, TheLargestTableIsBuilt)
 TEST(StartCommand, TooLargeANumberIsRefusedInRussian)
 {
     TStringList lines;
-    try {
-        RunStartCommand("5001", lines);
-        FAIL() << "no exception";
-    } catch (const ENumberTooLarge& error) {
-        EXPECT_EQ(error.Message(), "Число 5001 слишком велико: таблица строится не дальше 5000");
-    }
+    EXPECT_EQ(MessageOf<ENumberTooLarge>([&lines] { RunStartCommand("5001", lines); }),
+              "Число 5001 слишком велико: таблица строится не дальше 5000");
 }
 
 // Records how the command uses the lines, to show a press is one update.

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct Accepted : TTableRow {
     std::string text;
     std::int32_t value;

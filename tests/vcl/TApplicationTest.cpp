@@ -1,10 +1,10 @@
 #include "EConvertError.h"
 #include "TApplication.h"
 
+#include "TableRow.h"
+
 #include <QLineEdit>
 #include <QMenu>
-
-#include "TableRow.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,6 +8,8 @@
 #include "TLabel.h"
 #include "TMemo.h"
 
+#include "ExceptionMessage.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -153,12 +155,7 @@ public:
 template <class T>
 std::string ErrorOf()
 {
-    try {
-        T form(nullptr);
-    } catch (const EFormError& error) {
-        return error.Message();
-    }
-    return "no error";
+    return MessageOf<EFormError>([] { T form(nullptr); });
 }
 
 TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
@@ -166,12 +163,8 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
     EXPECT_THAT(ErrorOf<TFormWithAStrayField>(), HasSubstr("no control 'Missing'"));
     EXPECT_THAT(ErrorOf<TFormWithAWrongField>(), HasSubstr("no control 'Entry' of the field's class"));
     EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
-    try {
-        TTestForm form(nullptr, false);
-        FAIL() << "no error";
-    } catch (const EFormError& error) {
-        EXPECT_THAT(error.Message(), HasSubstr("TTestForm has no handler 'ButtonClick'"));
-    }
+    EXPECT_THAT(MessageOf<EFormError>([] { TTestForm form(nullptr, false); }),
+                HasSubstr("TTestForm has no handler 'ButtonClick'"));
 }
 
 } // namespace

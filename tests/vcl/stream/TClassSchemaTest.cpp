@@ -2,6 +2,7 @@
 #include "TClassSchema.h"
 #include "TFormTextParser.h"
 
+#include "ExceptionMessage.h"
 #include "TableRow.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,7 @@ class TClassSchemaRejects : public testing::TestWithParam<Invalid> {};
 
 TEST_P(TClassSchemaRejects, AtTheOffendingPlace)
 {
-    try {
-        Validate(GetParam().body);
-        FAIL() << "no error";
-    } catch (const EFormError& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_EQ(MessageOf<EFormError>([] { Validate(GetParam().body); }), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(

@@ -4,9 +4,10 @@
 #include "TFormStreamWriter.h"
 #include "TFormTextParser.h"
 
-#include <gmock/gmock.h>
+#include "ExceptionMessage.h"
 #include "TableRow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,12 +72,7 @@ class TFormStreamRejects : public testing::TestWithParam<Corrupt> {};
 
 TEST_P(TFormStreamRejects, SayingWhatAndWhere)
 {
-    try {
-        ReadFormStream(GetParam().bytes);
-        FAIL() << "no error";
-    } catch (const EFormError& error) {
-        EXPECT_THAT(error.Message(), HasSubstr(GetParam().message));
-    }
+    EXPECT_THAT(MessageOf<EFormError>([] { ReadFormStream(GetParam().bytes); }), HasSubstr(GetParam().message));
 }
 
 std::string Object(const std::string& properties)

@@ -1,9 +1,10 @@
 #include "EFormError.h"
 #include "TFormTextParser.h"
 
-#include <gmock/gmock.h>
+#include "ExceptionMessage.h"
 #include "TableRow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,12 +54,7 @@ class TFormTextParserRejects : public testing::TestWithParam<Malformed> {};
 
 TEST_P(TFormTextParserRejects, NamingFileLineAndColumn)
 {
-    try {
-        Parse(GetParam().text);
-        FAIL() << "no error";
-    } catch (const EFormError& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_EQ(MessageOf<EFormError>([] { Parse(GetParam().text); }), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TFormTextParserRejects, testing::Values(
