@@ -1,33 +1,9 @@
 #pragma once
 
 #include "TControl.h"
+#include "TFormBindings.h"
 
-#include <functional>
 #include <string>
-#include <vector>
-
-// What a form class publishes to its form description: the fields that receive its
-// controls and the handlers its events may name.
-struct TFormField {
-    std::string Name;
-    std::function<bool(TComponent&)> Assign; // false when the component is of another class
-};
-
-template <class T>
-TFormField Field(std::string name, T*& field)
-{
-    return {std::move(name), [&field](TComponent& component) { return (field = dynamic_cast<T*>(&component)) != nullptr; }};
-}
-
-struct TFormHandler {
-    std::string Name;
-    TNotifyEvent Handler;
-};
-
-struct TFormBindings {
-    std::vector<TFormField> Fields;
-    std::vector<TFormHandler> Handlers;
-};
 
 // A top-level window whose layout comes from its form description.
 class TForm : public TControl {
