@@ -16,7 +16,8 @@ std::int32_t Counter = 0;
 // goes on in a TDecimalProduct.
 std::int64_t Product = 0;
 
-// Lets the viewer of the lines take one press as one change, also when a press fails.
+// Lets the viewer of the lines take one press as one change; the update ends even if a line
+// cannot be added.
 class TUpdateScope {
 public:
     explicit TUpdateScope(TStrings& lines) : FLines(lines) { FLines.BeginUpdate(); }
