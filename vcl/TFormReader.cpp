@@ -15,16 +15,6 @@
 
 namespace {
 
-// The control classes a form description may name.
-std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
-{
-    if (className == "TLabel") return std::make_unique<TLabel>(owner);
-    if (className == "TEdit") return std::make_unique<TEdit>(owner);
-    if (className == "TButton") return std::make_unique<TButton>(owner);
-    if (className == "TMemo") return std::make_unique<TMemo>(owner);
-    throw EFormError("no control class '" + std::string(className) + "'");
-}
-
 class TBuilder {
 public:
     TBuilder(TForm& form, const TFormBindings& bindings) : FForm(form), FBindings(bindings) {}
@@ -93,6 +83,15 @@ std::vector<std::string> HandlerNames(const TFormBindings& bindings)
 }
 
 } // namespace
+
+std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
+{
+    if (className == "TLabel") return std::make_unique<TLabel>(owner);
+    if (className == "TEdit") return std::make_unique<TEdit>(owner);
+    if (className == "TButton") return std::make_unique<TButton>(owner);
+    if (className == "TMemo") return std::make_unique<TMemo>(owner);
+    throw EFormError("no control class '" + std::string(className) + "'");
+}
 
 void BuildForm(TForm& form, const TFormObject& description, const TFormBindings& bindings)
 {

@@ -4,7 +4,9 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TErrorBox.h"
+#include "TClassSchema.h"
 #include "TForm.h"
+#include "TFormReader.h"
 #include "TLabel.h"
 #include "TMemo.h"
 
@@ -165,6 +167,40 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
     EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
     EXPECT_THAT(MessageOf<EFormError>([] { TTestForm form(nullptr, false); }),
                 HasSubstr("TTestForm has no handler 'ButtonClick'"));
+}
+
+// A value of the kind a property takes, for setting it by name.
+TFormValue SampleValue(const TPropertyInfo& property)
+{
+    switch (property.Kind) {
+    case TPropertyKind::Integer: return std::int32_t{1};
+    case TPropertyKind::String: return std::string("x");
+    case TPropertyKind::Boolean: return true;
+    case TPropertyKind::Enum: return TFormIdent{std::string(property.Values.front())};
+    case TPropertyKind::Set: return TFormSet{{std::string(property.Values.front())}};
+    case TPropertyKind::Strings: return TFormStrings{{"x"}};
+    case TPropertyKind::Event: break;
+    }
+    return TFormIdent{"Handler"};
+}
+
+// The schema that formc checks forms against and the setters of the classes must agree.
+TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
+{
+    for (const TClassInfo& info : AllClassInfo()) {
+        if (info.Name == "TControl") continue;
+        std::unique_ptr<TControl> control =
+            info.Name == "TForm" ? std::make_unique<TForm>(nullptr) : CreateControl(info.Name, nullptr);
+        for (const TClassInfo* level = &info; level; level = FindClassInfo(level->Parent))
+            for (const TPropertyInfo& property : level->Properties) {
+                const bool taken = property.Kind == TPropertyKind::Event
+                                       ? control->SetEvent(property.Name, [](TObject*) {})
+                                       : control->SetProperty(property.Name, SampleValue(property));
+                EXPECT_TRUE(taken) << info.Name << "." << property.Name;
+            }
+        EXPECT_FALSE(control->SetProperty("NoSuchProperty", std::int32_t{1})) << info.Name;
+    }
+    EXPECT_THROW(CreateControl("TGrid", nullptr), EFormError);
 }
 
 } // namespace

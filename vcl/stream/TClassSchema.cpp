@@ -14,51 +14,6 @@ const std::vector<std::string_view> Colors = {
     "clBlack", "clWhite", "clRed", "clGreen", "clBlue", "clGray",
 };
 
-const std::vector<TClassInfo>& Classes()
-{
-    static const std::vector<TClassInfo> classes = {
-        {"TControl", "", {
-            {"Left", K::Integer, {}},
-            {"Top", K::Integer, {}},
-            {"Width", K::Integer, {}},
-            {"Height", K::Integer, {}},
-            {"Color", K::Enum, Colors},
-            {"ParentFont", K::Boolean, {}},
-            {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
-            {"Font.Color", K::Enum, Colors},
-            {"Font.Height", K::Integer, {}},
-            {"Font.Name", K::String, {}},
-            {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
-        }},
-        {"TForm", "TControl", {
-            {"Caption", K::String, {}},
-            {"ClientWidth", K::Integer, {}},
-            {"ClientHeight", K::Integer, {}},
-            {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
-            {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
-            {"PixelsPerInch", K::Integer, {}},
-            {"TextHeight", K::Integer, {}},
-        }},
-        {"TLabel", "TControl", {
-            {"Caption", K::String, {}},
-        }},
-        {"TEdit", "TControl", {
-            {"Text", K::String, {}},
-            {"TabOrder", K::Integer, {}},
-        }},
-        {"TButton", "TControl", {
-            {"Caption", K::String, {}},
-            {"TabOrder", K::Integer, {}},
-            {"OnClick", K::Event, {}},
-        }},
-        {"TMemo", "TControl", {
-            {"Lines.Strings", K::Strings, {}},
-            {"TabOrder", K::Integer, {}},
-        }},
-    };
-    return classes;
-}
-
 const char* KindName(TPropertyKind kind)
 {
     switch (kind) {
@@ -152,9 +107,54 @@ private:
 
 } // namespace
 
+const std::vector<TClassInfo>& AllClassInfo()
+{
+    static const std::vector<TClassInfo> classes = {
+        {"TControl", "", {
+            {"Left", K::Integer, {}},
+            {"Top", K::Integer, {}},
+            {"Width", K::Integer, {}},
+            {"Height", K::Integer, {}},
+            {"Color", K::Enum, Colors},
+            {"ParentFont", K::Boolean, {}},
+            {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
+            {"Font.Color", K::Enum, Colors},
+            {"Font.Height", K::Integer, {}},
+            {"Font.Name", K::String, {}},
+            {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
+        }},
+        {"TForm", "TControl", {
+            {"Caption", K::String, {}},
+            {"ClientWidth", K::Integer, {}},
+            {"ClientHeight", K::Integer, {}},
+            {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
+            {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
+            {"PixelsPerInch", K::Integer, {}},
+            {"TextHeight", K::Integer, {}},
+        }},
+        {"TLabel", "TControl", {
+            {"Caption", K::String, {}},
+        }},
+        {"TEdit", "TControl", {
+            {"Text", K::String, {}},
+            {"TabOrder", K::Integer, {}},
+        }},
+        {"TButton", "TControl", {
+            {"Caption", K::String, {}},
+            {"TabOrder", K::Integer, {}},
+            {"OnClick", K::Event, {}},
+        }},
+        {"TMemo", "TControl", {
+            {"Lines.Strings", K::Strings, {}},
+            {"TabOrder", K::Integer, {}},
+        }},
+    };
+    return classes;
+}
+
 const TClassInfo* FindClassInfo(std::string_view className)
 {
-    for (const TClassInfo& info : Classes())
+    for (const TClassInfo& info : AllClassInfo())
         if (info.Name == className) return &info;
     return nullptr;
 }

@@ -22,6 +22,7 @@ struct TClassInfo {
     std::vector<TPropertyInfo> Properties;
 };
 
+const std::vector<TClassInfo>& AllClassInfo();
 const TClassInfo* FindClassInfo(std::string_view className);
 // Looks in the class and its ancestors.
 const TPropertyInfo* FindPropertyInfo(const TClassInfo& info, std::string_view property);
