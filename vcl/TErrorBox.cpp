@@ -40,7 +40,8 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
         message->setWordWrap(true);
         width = maxWidth;
     }
-    const int height = message->heightForWidth(width) > 0 ? message->heightForWidth(width) : message->sizeHint().height();
+    const int wrapped = message->heightForWidth(width);
+    const int height = wrapped > 0 ? wrapped : message->sizeHint().height();
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("scroll");

@@ -16,7 +16,10 @@ struct TFormField {
 template <class T>
 TFormField Field(std::string name, T*& field)
 {
-    return {std::move(name), [&field](TComponent& component) { return (field = dynamic_cast<T*>(&component)) != nullptr; }};
+    return {std::move(name), [&field](TComponent& component) {
+                field = dynamic_cast<T*>(&component);
+                return field != nullptr;
+            }};
 }
 
 struct TFormHandler {

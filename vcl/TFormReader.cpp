@@ -109,7 +109,8 @@ TFormObject ReadFormResource(std::string_view className, const TFormBindings& bi
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) throw EFormError("no form resource " + resource.toStdString());
     const QByteArray bytes = file.readAll();
-    TFormObject description = ReadFormStream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    TFormObject description = ReadFormStream(stream);
     ValidateForm(description, className, HandlerNames(bindings), "resource " + resource.toStdString());
     return description;
 }

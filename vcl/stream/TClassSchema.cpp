@@ -58,45 +58,52 @@ public:
     {
         const std::string_view className = isRoot ? std::string_view("TForm") : std::string_view(object.ClassName);
         if (isRoot && object.ClassName != FFormClass)
-            Fail(object.Where, "the form is of class '" + object.ClassName + "', expected '" + std::string(FFormClass) + "'");
+            Fail(object, object.Where,
+                 "the form is of class '" + object.ClassName + "', expected '" + std::string(FFormClass) + "'");
         const TClassInfo* info = FindClassInfo(className);
         if (!info || info->Name == "TControl" || (!isRoot && InheritsFrom(*info, "TForm")))
-            Fail(object.Where, "unknown control class '" + object.ClassName + "'");
-        if (!FNames.insert(object.Name).second) Fail(object.Where, "a second object named '" + object.Name + "'");
+            Fail(object, object.Where, "unknown control class '" + object.ClassName + "'");
+        if (!FNames.insert(object.Name).second)
+            Fail(object, object.Where, "a second object named '" + object.Name + "'");
 
         std::set<std::string> seen;
         for (const TFormProperty& property : object.Properties) {
             const TPropertyInfo* propertyInfo = FindPropertyInfo(*info, property.Name);
-            if (!propertyInfo) Fail(property.Where, object.ClassName + " has no property '" + property.Name + "'");
-            if (!seen.insert(property.Name).second) Fail(property.Where, "property '" + property.Name + "' set twice");
-            Value(property, *propertyInfo);
+            if (!propertyInfo)
+                Fail(object, property.Where, object.ClassName + " has no property '" + property.Name + "'");
+            if (!seen.insert(property.Name).second)
+                Fail(object, property.Where, "property '" + property.Name + "' set twice");
+            Value(object, property, *propertyInfo);
         }
         for (const TFormObject& child : object.Children) Object(child, false);
     }
 
 private:
-    void Value(const TFormProperty& property, const TPropertyInfo& info)
+    void Value(const TFormObject& object, const TFormProperty& property, const TPropertyInfo& info)
     {
         if (!HasKind(property.Value, info.Kind))
-            Fail(property.Where, "property '" + property.Name + "' takes " + KindName(info.Kind));
+            Fail(object, property.Where, "property '" + property.Name + "' takes " + KindName(info.Kind));
         if (info.Kind == K::Enum) {
             const std::string& name = std::get<TFormIdent>(property.Value).Name;
-            if (!Contains(info.Values, name)) Fail(property.Where, "'" + name + "' is not a value of " + property.Name);
+            if (!Contains(info.Values, name))
+                Fail(object, property.Where, "'" + name + "' is not a value of " + property.Name);
         } else if (info.Kind == K::Set) {
             for (const std::string& member : std::get<TFormSet>(property.Value).Members)
-                if (!Contains(info.Values, member)) Fail(property.Where, "'" + member + "' is not a member of " + property.Name);
+                if (!Contains(info.Values, member))
+                    Fail(object, property.Where, "'" + member + "' is not a member of " + property.Name);
         } else if (info.Kind == K::Event) {
             const std::string& name = std::get<TFormIdent>(property.Value).Name;
             if (std::find(FHandlers.begin(), FHandlers.end(), name) == FHandlers.end())
-                Fail(property.Where, std::string(FFormClass) + " has no handler '" + name + "'");
+                Fail(object, property.Where, std::string(FFormClass) + " has no handler '" + name + "'");
         }
     }
 
-    [[noreturn]] void Fail(const TFormPosition& where, const std::string& what) const
+    // Names the object too: a form read from its binary stream has no lines to point at.
+    [[noreturn]] void Fail(const TFormObject& object, const TFormPosition& where, const std::string& what) const
     {
         std::string message(FSource);
         if (where.Line > 0) message += ":" + std::to_string(where.Line) + ":" + std::to_string(where.Column);
-        throw EFormError(message + ": " + what);
+        throw EFormError(message + ": " + object.Name + ": " + what);
     }
 
     std::string_view FFormClass;

@@ -33,7 +33,7 @@ const std::vector<std::string_view>& ColorNames();
 
 // Checks a whole form: the root is of formClass (a TForm), every other object of a known
 // control class, names unique, every property known and of its kind, every event bound to
-// one of handlers. Raises EFormError; the message starts with "source:line:column: " when
-// the form came from text.
+// one of handlers. Raises EFormError with "source:line:column: object: what", the line and
+// column only when the form came from text.
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
                   std::string_view source);

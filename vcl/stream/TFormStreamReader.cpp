@@ -48,6 +48,8 @@ private:
         return value;
     }
 
+    TValueTag Tag() { return static_cast<TValueTag>(Byte()); }
+
     // An empty name is the end marker.
     std::string Name() { return std::string(Bytes(Byte())); }
 
@@ -82,7 +84,7 @@ private:
     TFormValue Value()
     {
         const std::size_t tagAt = FAt;
-        switch (static_cast<TValueTag>(Byte())) {
+        switch (Tag()) {
         case TValueTag::Int32:
             return static_cast<std::int32_t>(UInt32());
         case TValueTag::String:
@@ -95,12 +97,13 @@ private:
             return true;
         case TValueTag::Set: {
             TFormSet set;
-            for (std::string member = Name(); !member.empty(); member = Name()) set.Members.push_back(std::move(member));
+            for (std::string member = Name(); !member.empty(); member = Name())
+                set.Members.push_back(std::move(member));
             return set;
         }
         case TValueTag::List: {
             TFormStrings strings;
-            for (auto tag = static_cast<TValueTag>(Byte()); tag != TValueTag::Null; tag = static_cast<TValueTag>(Byte())) {
+            for (auto tag = Tag(); tag != TValueTag::Null; tag = Tag()) {
                 if (tag != TValueTag::String) Fail("a string list holds only strings");
                 strings.Lines.push_back(String());
             }
