@@ -42,7 +42,7 @@ void TApplication::Initialize(int& argc, char** argv)
     FTitle = TitleFromExecutable(executable.toStdString());
     QGuiApplication::setDesktopFileName(QFileInfo(executable).fileName());
 
-    // The layout names the Windows face; Liberation Sans has its metrics and Cyrillic.
+    // Liberation Sans stands in for MS Sans Serif: the same metrics, and Cyrillic.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 
     // Qt's own texts (context menus, buttons) in Russian, whatever the system's language.

@@ -30,7 +30,7 @@ bool TControl::SetProperty(std::string_view name, const TFormValue& value)
         FWidget->setAutoFillBackground(true);
         SetColorRole(QPalette::Window, std::get<TFormIdent>(value).Name);
     } else if (name.starts_with("Font.") && FFont.SetProperty(name.substr(5), value)) {
-        // As on the original platform, a font of its own ends the parent's.
+        // A font of its own ends the parent's.
         FParentFont = false;
     } else {
         return TComponent::SetProperty(name, value);

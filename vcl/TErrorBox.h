@@ -9,7 +9,7 @@ public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
     QString Text() const { return FText; }
-    // The box as text, laid out as the original platform's message boxes copy themselves.
+    // The box as text, in the ruled layout message boxes are commonly copied in.
     QString ClipboardText() const;
 
 protected:
