@@ -4,6 +4,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TErrorBox.h"
+#include "SystemColors.h"
 #include "TClassSchema.h"
 #include "TForm.h"
 #include "TFormReader.h"
@@ -21,6 +22,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -201,6 +204,13 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
         EXPECT_FALSE(control->SetProperty("NoSuchProperty", std::int32_t{1})) << info.Name;
     }
     EXPECT_THROW(CreateControl("TGrid", nullptr), EFormError);
+}
+
+// Every colour a form may name has a colour to show.
+TEST(TFormReading, EveryColourTheSchemaNamesIsKnown)
+{
+    for (std::string_view name : ColorNames()) EXPECT_NO_THROW(ColorFromIdent(name)) << name;
+    EXPECT_THROW(ColorFromIdent("clNoSuchColour"), std::invalid_argument);
 }
 
 } // namespace
