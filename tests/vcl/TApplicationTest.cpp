@@ -27,13 +27,13 @@ TEST_P(TitleFromExecutable, FollowsTheFileName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TitleFromExecutable, testing::Values(
-    Case{"UpperCaseWithExtension", "ABC.EXE", "Abc"},
-    Case{"LinuxExecutable", "/usr/bin/factorial", "factorial"},
-    Case{"FolderIsDropped", "/home/ПОЛЬЗОВАТЕЛЬ/Bin/Tool", "Tool"},
-    Case{"FromTheFirstDot", "/opt/My.Tool.bin", "My"},
-    Case{"CyrillicIsLowered", "/opt/ФАКТОРИАЛ", "Факториал"},
-    Case{"FirstLetterKept", "factorial.x", "factorial"},
-    Case{"DotFirst", "/opt/.hidden", ""}),
+    Case{{"UpperCaseWithExtension"}, "ABC.EXE", "Abc"},
+    Case{{"LinuxExecutable"}, "/usr/bin/factorial", "factorial"},
+    Case{{"FolderIsDropped"}, "/home/ПОЛЬЗОВАТЕЛЬ/Bin/Tool", "Tool"},
+    Case{{"FromTheFirstDot"}, "/opt/My.Tool.bin", "My"},
+    Case{{"CyrillicIsLowered"}, "/opt/ФАКТОРИАЛ", "Факториал"},
+    Case{{"FirstLetterKept"}, "factorial.x", "factorial"},
+    Case{{"DotFirst"}, "/opt/.hidden", ""}),
     RowName);
 
 class WithFullStop : public testing::TestWithParam<Case> {};
@@ -44,14 +44,14 @@ TEST_P(WithFullStop, EndsTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, WithFullStop, testing::Values(
-    Case{"Empty", "", ""},
-    Case{"Apostrophe", "'' is not a valid integer value", "'' is not a valid integer value."},
-    Case{"FullStop", "Done.", "Done."},
-    Case{"ExclamationSortsBefore", "Stop!", "Stop!"},
-    Case{"HyphenSortsBefore", "a-", "a-"},
-    Case{"SlashSortsAfter", "a/", "a/."},
-    Case{"Digit", "до 5000", "до 5000."},
-    Case{"Cyrillic", "Ошибка", "Ошибка."}),
+    Case{{"Empty"}, "", ""},
+    Case{{"Apostrophe"}, "'' is not a valid integer value", "'' is not a valid integer value."},
+    Case{{"FullStop"}, "Done.", "Done."},
+    Case{{"ExclamationSortsBefore"}, "Stop!", "Stop!"},
+    Case{{"HyphenSortsBefore"}, "a-", "a-"},
+    Case{{"SlashSortsAfter"}, "a/", "a/."},
+    Case{{"Digit"}, "до 5000", "до 5000."},
+    Case{{"Cyrillic"}, "Ошибка", "Ошибка."}),
     RowName);
 
 class Dispatch : public testing::Test {

@@ -36,16 +36,16 @@ TEST_P(TClassSchemaRejects, AtTheOffendingPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
-    Invalid{"UnknownClass", "  object X: TGrid\n  end\n", "Form.dfm:2:3: X: unknown control class 'TGrid'"},
-    Invalid{"NestedForm", "  object X: TForm\n  end\n", "Form.dfm:2:3: X: unknown control class 'TForm'"},
-    Invalid{"UnknownProperty", "  Colour = clRed\n", "Form.dfm:2:3: Form1: TForm1 has no property 'Colour'"},
-    Invalid{"PropertyOfAnotherClass", "  object E: TEdit\n    Caption = 'x'\n  end\n", "Form.dfm:3:5: E: TEdit has no property 'Caption'"},
-    Invalid{"WrongKind", "  Left = 'x'\n", "Form.dfm:2:3: Form1: property 'Left' takes an integer"},
-    Invalid{"UnknownEnumValue", "  BorderStyle = bsToolWindow\n", "Form.dfm:2:3: Form1: 'bsToolWindow' is not a value of BorderStyle"},
-    Invalid{"UnknownSetMember", "  BorderIcons = [biHelp]\n", "Form.dfm:2:3: Form1: 'biHelp' is not a member of BorderIcons"},
-    Invalid{"UnknownHandler", "  object B: TButton\n    OnClick = Button2Click\n  end\n", "Form.dfm:3:5: B: TForm1 has no handler 'Button2Click'"},
-    Invalid{"DuplicateName", "  object Form1: TEdit\n  end\n", "Form.dfm:2:3: Form1: a second object named 'Form1'"},
-    Invalid{"PropertyTwice", "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: Form1: property 'Left' set twice"}),
+    Invalid{{"UnknownClass"}, "  object X: TGrid\n  end\n", "Form.dfm:2:3: X: unknown control class 'TGrid'"},
+    Invalid{{"NestedForm"}, "  object X: TForm\n  end\n", "Form.dfm:2:3: X: unknown control class 'TForm'"},
+    Invalid{{"UnknownProperty"}, "  Colour = clRed\n", "Form.dfm:2:3: Form1: TForm1 has no property 'Colour'"},
+    Invalid{{"PropertyOfAnotherClass"}, "  object E: TEdit\n    Caption = 'x'\n  end\n", "Form.dfm:3:5: E: TEdit has no property 'Caption'"},
+    Invalid{{"WrongKind"}, "  Left = 'x'\n", "Form.dfm:2:3: Form1: property 'Left' takes an integer"},
+    Invalid{{"UnknownEnumValue"}, "  BorderStyle = bsToolWindow\n", "Form.dfm:2:3: Form1: 'bsToolWindow' is not a value of BorderStyle"},
+    Invalid{{"UnknownSetMember"}, "  BorderIcons = [biHelp]\n", "Form.dfm:2:3: Form1: 'biHelp' is not a member of BorderIcons"},
+    Invalid{{"UnknownHandler"}, "  object B: TButton\n    OnClick = Button2Click\n  end\n", "Form.dfm:3:5: B: TForm1 has no handler 'Button2Click'"},
+    Invalid{{"DuplicateName"}, "  object Form1: TEdit\n  end\n", "Form.dfm:2:3: Form1: a second object named 'Form1'"},
+    Invalid{{"PropertyTwice"}, "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: Form1: property 'Left' set twice"}),
     RowName);
 
 TEST(TClassSchema, ChecksTheFormsClass)

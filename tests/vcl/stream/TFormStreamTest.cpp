@@ -81,14 +81,14 @@ std::string Object(const std::string& properties)
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
-    Corrupt{"NoSignature", "TPF1\x05TForm\x01" "F", "offset 0: not a form stream"},
-    Corrupt{"Empty", "", "signature TPF0 is missing"},
-    Corrupt{"NoClassName", std::string("TPF0") + '\0', "offset 5: expected a class name"},
-    Corrupt{"UnknownTag", Object("\x04Left\x09"), "offset 17: unknown value tag 9"},
-    Corrupt{"NullTagAsValue", Object(std::string("\x04Left") + '\0'), "unknown value tag 0"},
-    Corrupt{"HugeString", Object("\x07" "Caption\x02\xFF\xFF\xFF\x7F"), "string too long"},
-    Corrupt{"ListOfIntegers", Object("\x05Lines\x07\x01\x00\x00\x00\x00"), "a string list holds only strings"},
-    Corrupt{"TrailingBytes", Object("") + "x", "bytes after the end of the form"}),
+    Corrupt{{"NoSignature"}, "TPF1\x05TForm\x01" "F", "offset 0: not a form stream"},
+    Corrupt{{"Empty"}, "", "signature TPF0 is missing"},
+    Corrupt{{"NoClassName"}, std::string("TPF0") + '\0', "offset 5: expected a class name"},
+    Corrupt{{"UnknownTag"}, Object("\x04Left\x09"), "offset 17: unknown value tag 9"},
+    Corrupt{{"NullTagAsValue"}, Object(std::string("\x04Left") + '\0'), "unknown value tag 0"},
+    Corrupt{{"HugeString"}, Object("\x07" "Caption\x02\xFF\xFF\xFF\x7F"), "string too long"},
+    Corrupt{{"ListOfIntegers"}, Object("\x05Lines\x07\x01\x00\x00\x00\x00"), "a string list holds only strings"},
+    Corrupt{{"TrailingBytes"}, Object("") + "x", "bytes after the end of the form"}),
     RowName);
 
 TEST(TFormStream, RefusesNestingTooDeep)

@@ -58,18 +58,18 @@ TEST_P(TFormTextParserRejects, NamingFileLineAndColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TFormTextParserRejects, testing::Values(
-    Malformed{"Empty", "", "Form.dfm:1:1: expected 'object'"},
-    Malformed{"NoClass", "object Form1\nend", "Form.dfm:2:1: expected ':' after the object's name"},
-    Malformed{"NoEquals", "object A: TForm\n  Left 5\nend", "Form.dfm:2:8: expected '=' after the property's name"},
-    Malformed{"NoValue", "object A: TForm\n  Left =\nend", "Form.dfm:3:1: expected a value"},
-    Malformed{"OpenString", "object A: TForm\n  Caption = 'Пуск\nend", "Form.dfm:2:13: string not closed on its line"},
-    Malformed{"StrayCharacter", "object A: TForm\n  Left = 5;\nend", "Form.dfm:2:11: unexpected character"},
-    Malformed{"HugeInteger", "object A: TForm\n  Left = 99999999999\nend", "Form.dfm:2:10: integer out of range"},
-    Malformed{"SetWithoutComma", "object A: TForm\n  Font.Style = [fsBold fsItalic]\nend", "Form.dfm:2:24: expected ',' or ']'"},
-    Malformed{"ListOfIdentifiers", "object A: TForm\n  Lines.Strings = (a)\nend", "Form.dfm:2:20: expected a string or ')'"},
-    Malformed{"NoEnd", "object A: TForm\n  Left = 5\n", "Form.dfm:3:1: expected a property, 'object' or 'end'"},
-    Malformed{"TextAfterEnd", "object A: TForm\nend\nend", "Form.dfm:3:1: text after the last 'end'"},
-    Malformed{"ColumnsCountCharacters", "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"}),
+    Malformed{{"Empty"}, "", "Form.dfm:1:1: expected 'object'"},
+    Malformed{{"NoClass"}, "object Form1\nend", "Form.dfm:2:1: expected ':' after the object's name"},
+    Malformed{{"NoEquals"}, "object A: TForm\n  Left 5\nend", "Form.dfm:2:8: expected '=' after the property's name"},
+    Malformed{{"NoValue"}, "object A: TForm\n  Left =\nend", "Form.dfm:3:1: expected a value"},
+    Malformed{{"OpenString"}, "object A: TForm\n  Caption = 'Пуск\nend", "Form.dfm:2:13: string not closed on its line"},
+    Malformed{{"StrayCharacter"}, "object A: TForm\n  Left = 5;\nend", "Form.dfm:2:11: unexpected character"},
+    Malformed{{"HugeInteger"}, "object A: TForm\n  Left = 99999999999\nend", "Form.dfm:2:10: integer out of range"},
+    Malformed{{"SetWithoutComma"}, "object A: TForm\n  Font.Style = [fsBold fsItalic]\nend", "Form.dfm:2:24: expected ',' or ']'"},
+    Malformed{{"ListOfIdentifiers"}, "object A: TForm\n  Lines.Strings = (a)\nend", "Form.dfm:2:20: expected a string or ')'"},
+    Malformed{{"NoEnd"}, "object A: TForm\n  Left = 5\n", "Form.dfm:3:1: expected a property, 'object' or 'end'"},
+    Malformed{{"TextAfterEnd"}, "object A: TForm\nend\nend", "Form.dfm:3:1: text after the last 'end'"},
+    Malformed{{"ColumnsCountCharacters"}, "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"}),
     RowName);
 
 } // namespace
