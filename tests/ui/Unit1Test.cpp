@@ -2,16 +2,19 @@
 #include "TErrorBox.h"
 #include "Unit1.h"
 
+#include "ModalWatch.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -26,18 +29,22 @@ struct TShownBox {
     QDialogButtonBox::StandardButtons Buttons;
 };
 
+// Each test has a window of its own: what one test types or presses never reaches another.
 class TForm1Fixture : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Application->CreateForm(Form1);
-        Form1->Widget()->show();
-    }
-
     void SetUp() override
     {
+        FForm = std::make_unique<TForm1>(nullptr);
+        Form1 = FForm.get();
+        Form1->Widget()->show();
         Form1->Widget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+    }
+
+    void TearDown() override
+    {
+        Form1 = nullptr;
+        FForm.reset();
     }
 
     static Lines MemoLines()
@@ -60,21 +67,33 @@ protected:
     static TShownBox PressExpectingABox()
     {
         TShownBox shown;
-        QTimer::singleShot(0, [&shown] {
-            auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            shown = {true, box->windowTitle(), box->Text(), !box->findChild<QLabel*>("icon")->pixmap().isNull(),
-                     box->findChild<QDialogButtonBox*>("buttons")->standardButtons()};
-            QTest::keyClick(box, Qt::Key_Return);
+        const TModalWatch<TErrorBox> watch([&shown](TErrorBox& box) {
+            shown = {true, box.windowTitle(), box.Text(), !box.findChild<QLabel*>("icon")->pixmap().isNull(),
+                     box.findChild<QDialogButtonBox*>("buttons")->standardButtons()};
+            QTest::keyClick(&box, Qt::Key_Return);
         });
         Press();
+        EXPECT_EQ(watch.Unexpected(), 0) << "a modal window other than the error box";
         return shown;
     }
+
+private:
+    std::unique_ptr<TForm1> FForm;
 };
+
+// As main does it: the first form the application creates becomes its main form.
+TEST(TForm1Creation, TheFirstFormCreatedIsTheMainForm)
+{
+    TForm* const before = Application->MainForm();
+    Application->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->Owner(), Application);
+    EXPECT_EQ(Application->MainForm(), before ? before : Form1);
+    Form1 = nullptr;
+}
 
 TEST_F(TForm1Fixture, StartsAsLaidOut)
 {
-    EXPECT_EQ(Application->MainForm(), Form1);
     QWidget& window = *Form1->Widget();
     EXPECT_EQ(window.windowTitle(), "Факториал (рекурсия)");
     EXPECT_EQ(window.pos(), QPoint(331, 171));
@@ -98,7 +117,7 @@ TEST_F(TForm1Fixture, StartsAsLaidOut)
     EXPECT_EQ(MemoLines(), (Lines{"Memo1"}));
 }
 
-// Every test runs in a process of its own, so this press is the window's first.
+// The window is this test's own, so this press is its first.
 TEST_F(TForm1Fixture, AFailedFirstPressKeepsTheInitialLine)
 {
     Enter("x");

@@ -12,13 +12,13 @@
 #include "TMemo.h"
 
 #include "ExceptionMessage.h"
+#include "ModalWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -119,13 +119,12 @@ TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
 {
     FForm.Entry->Widget()->setFocus();
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        shown = box->Text();
-        box->findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
+    const TModalWatch<TErrorBox> watch([&shown](TErrorBox& box) {
+        shown = box.Text();
+        box.findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
     });
     Application->Dispatch([](TObject*) { throw EConvertError("'x' is not a valid integer value"); }, nullptr);
+    EXPECT_EQ(watch.Unexpected(), 0);
     EXPECT_EQ(shown, "'x' is not a valid integer value.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
