@@ -5,7 +5,8 @@
 #include "TFormStreamWriter.h"
 #include "TFormTextParser.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,18 +25,32 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
+// The system's reason for the last failed call, for the message.
+std::string Reason()
+{
+    return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
 // Writes beside the output and replaces it only when the bytes differ, so that an unchanged
-// form rebuilds nothing that depends on it.
+// form rebuilds nothing that depends on it. The bytes are known written only once the file
+// is closed; on any failure the temporary goes, so that no half-written form is left.
 void WriteIfChanged(const std::string& path, const std::string& bytes)
 {
     if (std::filesystem::exists(path) && ReadFile(path) == bytes) return;
     const std::string temporary = path + ".tmp";
-    {
+    try {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) throw EFormError(temporary + ": cannot be created" + Reason());
+        errno = 0;
         out << bytes;
-        if (!out) throw EFormError(temporary + ": cannot be written");
+        out.close();
+        if (!out) throw EFormError(temporary + ": cannot be written" + Reason());
+        std::filesystem::rename(temporary, path);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
-    std::filesystem::rename(temporary, path);
 }
 
 } // namespace
