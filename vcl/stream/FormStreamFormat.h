@@ -23,6 +23,9 @@ inline constexpr std::size_t MaxNameLength = 255;
 // Larger strings are refused by the reader: no form needs them, and a corrupt length
 // must not make it allocate.
 inline constexpr std::uint32_t MaxStringLength = 1 << 20;
+// Objects nest at most this deep (the form is 1); the text parser, the stream reader and
+// the schema check all refuse deeper nesting, so a form compiles only if it also loads.
+inline constexpr int MaxDepth = 32;
 
 enum class TValueTag : std::uint8_t {
     Null = 0,

@@ -1,6 +1,7 @@
 #include "TClassSchema.h"
 
 #include "EFormError.h"
+#include "FormStreamFormat.h"
 
 #include <algorithm>
 #include <set>
@@ -54,6 +55,15 @@ public:
     {
     }
 
+    // Before anything else, so that neither this check nor the builder after it recurses
+    // deeper than the reader would.
+    void Depth(const TFormObject& object, int depth) const
+    {
+        if (depth > FormStream::MaxDepth)
+            Fail(object, object.Where, "objects nested deeper than " + std::to_string(FormStream::MaxDepth));
+        for (const TFormObject& child : object.Children) Depth(child, depth + 1);
+    }
+
     void Object(const TFormObject& object, bool isRoot)
     {
         const std::string_view className = isRoot ? std::string_view("TForm") : std::string_view(object.ClassName);
@@ -75,6 +85,9 @@ public:
                 Fail(object, property.Where, "property '" + property.Name + "' set twice");
             Value(object, property, *propertyInfo);
         }
+        if (!object.Children.empty() && !info->HoldsChildren)
+            Fail(object.Children.front(), object.Children.front().Where,
+                 "a " + std::string(info->Name) + " cannot hold other controls");
         for (const TFormObject& child : object.Children) Object(child, false);
     }
 
@@ -83,7 +96,12 @@ private:
     {
         if (!HasKind(property.Value, info.Kind))
             Fail(object, property.Where, "property '" + property.Name + "' takes " + KindName(info.Kind));
-        if (info.Kind == K::Enum) {
+        if (info.Kind == K::Integer) {
+            const std::int32_t value = std::get<std::int32_t>(property.Value);
+            if (value < info.Min || value > info.Max)
+                Fail(object, property.Where, "property '" + property.Name + "' takes an integer from " +
+                                                 std::to_string(info.Min) + " to " + std::to_string(info.Max));
+        } else if (info.Kind == K::Enum) {
             const std::string& name = std::get<TFormIdent>(property.Value).Name;
             if (!Contains(info.Values, name))
                 Fail(object, property.Where, "'" + name + "' is not a value of " + property.Name);
@@ -118,42 +136,42 @@ const std::vector<TClassInfo>& AllClassInfo()
 {
     static const std::vector<TClassInfo> classes = {
         {"TControl", "", {
-            {"Left", K::Integer, {}},
-            {"Top", K::Integer, {}},
-            {"Width", K::Integer, {}},
-            {"Height", K::Integer, {}},
+            {"Left", K::Integer, {}, -32768, 32767},
+            {"Top", K::Integer, {}, -32768, 32767},
+            {"Width", K::Integer, {}, 0, 32767},
+            {"Height", K::Integer, {}, 0, 32767},
             {"Color", K::Enum, Colors},
             {"ParentFont", K::Boolean, {}},
             {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
             {"Font.Color", K::Enum, Colors},
-            {"Font.Height", K::Integer, {}},
+            {"Font.Height", K::Integer, {}, -1000, 1000},
             {"Font.Name", K::String, {}},
             {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
         }},
         {"TForm", "TControl", {
             {"Caption", K::String, {}},
-            {"ClientWidth", K::Integer, {}},
-            {"ClientHeight", K::Integer, {}},
+            {"ClientWidth", K::Integer, {}, 0, 32767},
+            {"ClientHeight", K::Integer, {}, 0, 32767},
             {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
             {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
-            {"PixelsPerInch", K::Integer, {}},
-            {"TextHeight", K::Integer, {}},
-        }},
+            {"PixelsPerInch", K::Integer, {}, 1, 32767},
+            {"TextHeight", K::Integer, {}, 0, 32767},
+        }, true},
         {"TLabel", "TControl", {
             {"Caption", K::String, {}},
         }},
         {"TEdit", "TControl", {
             {"Text", K::String, {}},
-            {"TabOrder", K::Integer, {}},
+            {"TabOrder", K::Integer, {}, 0, 32767},
         }},
         {"TButton", "TControl", {
             {"Caption", K::String, {}},
-            {"TabOrder", K::Integer, {}},
+            {"TabOrder", K::Integer, {}, 0, 32767},
             {"OnClick", K::Event, {}},
         }},
         {"TMemo", "TControl", {
             {"Lines.Strings", K::Strings, {}},
-            {"TabOrder", K::Integer, {}},
+            {"TabOrder", K::Integer, {}, 0, 32767},
         }},
     };
     return classes;
@@ -189,5 +207,7 @@ const std::vector<std::string_view>& ColorNames()
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
                   std::string_view source)
 {
-    TValidator(formClass, handlers, source).Object(root, true);
+    TValidator validator(formClass, handlers, source);
+    validator.Depth(root, 1);
+    validator.Object(root, true);
 }

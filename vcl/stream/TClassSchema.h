@@ -2,6 +2,8 @@
 
 #include "TFormObject.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +16,16 @@ struct TPropertyInfo {
     std::string_view Name;
     TPropertyKind Kind;
     std::vector<std::string_view> Values; // the members an Enum or a Set may take
+    // The range an Integer takes: what the controls can place and size without overflow.
+    std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 };
 
 struct TClassInfo {
     std::string_view Name;
     std::string_view Parent; // empty for the root class
     std::vector<TPropertyInfo> Properties;
+    bool HoldsChildren = false; // whether objects of the class may hold other objects
 };
 
 const std::vector<TClassInfo>& AllClassInfo();
@@ -32,8 +38,9 @@ bool InheritsFrom(const TClassInfo& info, std::string_view ancestor);
 const std::vector<std::string_view>& ColorNames();
 
 // Checks a whole form: the root is of formClass (a TForm), every other object of a known
-// control class, names unique, every property known and of its kind, every event bound to
-// one of handlers. Raises EFormError with "source:line:column: object: what", the line and
+// control class, held only by a class that holds children and nested no deeper than
+// FormStream::MaxDepth, names unique, every property known, of its kind and within its
+// range, every event bound to one of handlers. Raises EFormError with "source:line:column: object: what", the line and
 // column only when the form came from text.
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
                   std::string_view source);

@@ -69,7 +69,7 @@ private:
 
     TFormObject Object(int depth)
     {
-        if (depth > MaxFormDepth) Fail("objects nested too deep");
+        if (depth > FormStream::MaxDepth) Fail("objects nested too deep");
         TFormObject object;
         object.ClassName = RequiredName("a class name");
         object.Name = RequiredName("an object name");

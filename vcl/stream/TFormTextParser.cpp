@@ -1,6 +1,7 @@
 #include "TFormTextParser.h"
 
 #include "EFormError.h"
+#include "FormStreamFormat.h"
 
 #include <charconv>
 
@@ -31,14 +32,16 @@ TFormTextParser::TFormTextParser(std::string_view text, std::string fileName)
 TFormObject TFormTextParser::Parse()
 {
     Next();
-    TFormObject root = ParseObject();
+    TFormObject root = ParseObject(1);
     if (FToken.Kind != TTokenKind::EndOfText) Fail(FToken, "text after the last 'end'");
     return root;
 }
 
-TFormObject TFormTextParser::ParseObject()
+TFormObject TFormTextParser::ParseObject(int depth)
 {
     if (FToken.Kind != TTokenKind::Identifier || FToken.Text != "object") Fail(FToken, "expected 'object'");
+    if (depth > FormStream::MaxDepth)
+        Fail(FToken, "objects nested deeper than " + std::to_string(FormStream::MaxDepth));
     TFormObject object;
     object.Where = {FToken.Line, FToken.Column};
     Next();
@@ -52,7 +55,7 @@ TFormObject TFormTextParser::ParseObject()
 
     while (!(FToken.Kind == TTokenKind::Identifier && FToken.Text == "end")) {
         if (FToken.Kind == TTokenKind::Identifier && FToken.Text == "object") {
-            object.Children.push_back(ParseObject());
+            object.Children.push_back(ParseObject(depth + 1));
             continue;
         }
         if (FToken.Kind != TTokenKind::Identifier) Fail(FToken, "expected a property, 'object' or 'end'");

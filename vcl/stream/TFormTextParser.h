@@ -13,7 +13,8 @@
 //     Lines.Strings = ('one' 'two')
 //     object Child: TClass ... end
 //   end
-// Raises EFormError with "file:line:column: what" for anything else.
+// Raises EFormError with "file:line:column: what" for anything else, and for objects nested
+// deeper than FormStream::MaxDepth.
 class TFormTextParser {
 public:
     TFormTextParser(std::string_view text, std::string fileName);
@@ -29,7 +30,7 @@ private:
         int Column = 1;
     };
 
-    TFormObject ParseObject();
+    TFormObject ParseObject(int depth);
     TFormValue ParseValue();
     void Next();
     void Expect(TTokenKind kind, std::string_view text, std::string_view what);

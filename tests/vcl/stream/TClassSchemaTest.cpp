@@ -1,4 +1,5 @@
 #include "EFormError.h"
+#include "FormStreamFormat.h"
 #include "TClassSchema.h"
 #include "TFormTextParser.h"
 
@@ -23,6 +24,13 @@ TEST(TClassSchema, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
         "  object Label1: TLabel\n    Font.Style = [fsBold]\n  end\n"));
 }
 
+TEST(TClassSchema, AcceptsIntegersAtTheEndsOfTheirRanges)
+{
+    EXPECT_NO_THROW(Validate(
+        "  Left = -32768\n  Top = 32767\n  Width = 0\n  Height = 32767\n  Font.Height = -1000\n"
+        "  object Edit1: TEdit\n    Font.Height = 1000\n    TabOrder = 0\n  end\n"));
+}
+
 struct Invalid : TTableRow {
     const char* body;
     const char* message;
@@ -45,8 +53,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
     Invalid{{"UnknownSetMember"}, "  BorderIcons = [biHelp]\n", "Form.dfm:2:3: Form1: 'biHelp' is not a member of BorderIcons"},
     Invalid{{"UnknownHandler"}, "  object B: TButton\n    OnClick = Button2Click\n  end\n", "Form.dfm:3:5: B: TForm1 has no handler 'Button2Click'"},
     Invalid{{"DuplicateName"}, "  object Form1: TEdit\n  end\n", "Form.dfm:2:3: Form1: a second object named 'Form1'"},
-    Invalid{{"PropertyTwice"}, "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: Form1: property 'Left' set twice"}),
+    Invalid{{"PropertyTwice"}, "  Left = 1\n  Left = 2\n", "Form.dfm:3:3: Form1: property 'Left' set twice"},
+    Invalid{{"LabelHoldingAControl"}, "  object L: TLabel\n    object E: TEdit\n    end\n  end\n", "Form.dfm:3:5: E: a TLabel cannot hold other controls"},
+    Invalid{{"LeftBeyondItsRange"}, "  Left = 32768\n", "Form.dfm:2:3: Form1: property 'Left' takes an integer from -32768 to 32767"},
+    Invalid{{"NegativeWidth"}, "  object E: TEdit\n    Width = -1\n  end\n", "Form.dfm:3:5: E: property 'Width' takes an integer from 0 to 32767"},
+    Invalid{{"LowestFontHeight"}, "  Font.Height = -2147483648\n", "Form.dfm:2:3: Form1: property 'Font.Height' takes an integer from -1000 to 1000"}),
     RowName);
+
+// A description built in code can nest deeper than any text or stream: it is refused before
+// anything recurses into it.
+TEST(TClassSchema, RefusesNestingDeeperThanTheReaderTakes)
+{
+    TFormObject root{"TForm1", "Form1", {}, {}, {}};
+    TFormObject* innermost = &root;
+    for (int depth = 2; depth <= FormStream::MaxDepth + 1; ++depth) {
+        innermost->Children.push_back({"TLabel", "L" + std::to_string(depth), {}, {}, {}});
+        innermost = &innermost->Children.back();
+    }
+    EXPECT_EQ(MessageOf<EFormError>([&root] { ValidateForm(root, "TForm1", {}, "code"); }),
+              "code: L33: objects nested deeper than 32");
+}
 
 TEST(TClassSchema, ChecksTheFormsClass)
 {

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
 TEST(TFormStream, RefusesNestingTooDeep)
 {
     std::string bytes = "TPF0";
-    for (int depth = 0; depth <= MaxFormDepth; ++depth) bytes += std::string("\x05TEdit\x01" "E") + '\0';
-    bytes += std::string(static_cast<std::size_t>(MaxFormDepth) + 1, '\0');
+    for (int depth = 0; depth <= FormStream::MaxDepth; ++depth) bytes += std::string("\x05TEdit\x01" "E") + '\0';
+    bytes += std::string(static_cast<std::size_t>(FormStream::MaxDepth) + 1, '\0');
     EXPECT_THROW(ReadFormStream(bytes), EFormError);
 }
 

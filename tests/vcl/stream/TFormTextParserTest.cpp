@@ -45,6 +45,18 @@ TEST(TFormTextParser, ReadsObjectsPropertiesAndEveryKindOfValue)
     EXPECT_EQ(form.Children[0].Properties[0].Value, TFormValue(TFormStrings{{"Memo1", ""}}));
 }
 
+TEST(TFormTextParser, RefusesNestingDeeperThanTheReaderTakes)
+{
+    std::string text;
+    for (int depth = 1; depth <= 40; ++depth) text += "object L" + std::to_string(depth) + ": TLabel\n";
+    for (int depth = 1; depth <= 40; ++depth) text += "end\n";
+    EXPECT_EQ(MessageOf<EFormError>([&text] { Parse(text); }), "Form.dfm:33:1: objects nested deeper than 32");
+    text.clear();
+    for (int depth = 1; depth <= 32; ++depth) text += "object L" + std::to_string(depth) + ": TLabel\n";
+    for (int depth = 1; depth <= 32; ++depth) text += "end\n";
+    EXPECT_NO_THROW(Parse(text));
+}
+
 struct Malformed : TTableRow {
     const char* text;
     const char* message;

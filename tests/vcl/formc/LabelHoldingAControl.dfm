@@ -1,0 +1,6 @@
+object TestForm: TTestForm
+  object Heading: TLabel
+    object Entry: TEdit
+    end
+  end
+end
