@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 TApplication TheApplication;
@@ -74,11 +77,53 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexce
 {
     try {
         handler(sender);
-    } catch (const std::exception& error) {
-        ShowException(error);
     } catch (...) {
-        ShowException(Exception("Неизвестная ошибка"));
+        ShowSafely(std::current_exception());
     }
+}
+
+void TApplication::ShowSafely(std::exception_ptr error) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& shown) {
+            ShowException(shown);
+        } catch (...) {
+            ShowException(Exception("Неизвестная ошибка"));
+        }
+    } catch (...) {
+        WriteToStandardError(error);
+    }
+}
+
+// C's stdio, which throws nothing: this is the last place an error can be told.
+void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
+{
+    const char* what = "Неизвестная ошибка.";
+    std::string message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        what = failure.what();
+        try {
+            message = WithFullStop(MessageOf(failure));
+            what = message.c_str();
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    if (FTitle.empty()) std::fprintf(stderr, "%s\n", what);
+    else std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), what);
+    std::fflush(stderr);
+}
+
+void TApplication::StartupFailed(std::exception_ptr error)
+{
+    if (QtIsUp()) ShowSafely(error);
+    else WriteToStandardError(error);
+    Finalize();
+    std::exit(1);
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Exception.h"
 #include "TComponent.h"
 
 #include <exception>
@@ -21,14 +22,24 @@ public:
     // Creates the Qt application from main's arguments, which must outlive it.
     void Initialize(int& argc, char** argv);
 
-    // Creates a form owned by the application; the first becomes the main form.
+    // Creates a form owned by the application; the first becomes the main form. A form that
+    // cannot be made ends the program with its error shown (in the error box once Qt is up,
+    // on standard error before) and exit code 1.
     template <class T>
     void CreateForm(T*& reference)
     {
-        auto form = std::make_unique<T>(this);
-        reference = form.get();
-        if (!FMainForm) FMainForm = form.get();
-        InsertComponent(std::move(form));
+        try {
+            if (!QtIsUp()) throw Exception("Application->CreateForm before Application->Initialize");
+            auto form = std::make_unique<T>(this);
+            T& created = *form;
+            InsertComponent(std::move(form));
+            // Published only once the application owns the form, so that a failure leaves no
+            // reference to a destroyed form.
+            reference = &created;
+            if (!FMainForm) FMainForm = &created;
+        } catch (...) {
+            StartupFailed(std::current_exception());
+        }
     }
 
     // Shows the main form and runs the event loop until it is closed; then destroys the
@@ -54,6 +65,12 @@ public:
     static std::string WithFullStop(std::string message);
 
 private:
+    bool QtIsUp() const { return FQtApplication != nullptr; }
+    [[noreturn]] void StartupFailed(std::exception_ptr error);
+    // Shows the error; a display that fails itself falls back to standard error.
+    void ShowSafely(std::exception_ptr error) noexcept;
+    void WriteToStandardError(std::exception_ptr error) noexcept;
+
     std::unique_ptr<QApplication> FQtApplication;
     std::unique_ptr<QTranslator> FTranslator;
     TForm* FMainForm = nullptr;

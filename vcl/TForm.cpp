@@ -12,7 +12,7 @@ TForm::TForm(TComponent* owner) : TControl(owner, std::make_unique<QWidget>())
 
 void TForm::ReadForm(std::string_view className, const TFormBindings& bindings)
 {
-    BuildForm(*this, ReadFormResource(className, bindings), bindings);
+    LoadForm(*this, className, bindings);
 }
 
 std::string TForm::Caption() const

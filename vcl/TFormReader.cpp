@@ -82,17 +82,7 @@ std::vector<std::string> HandlerNames(const TFormBindings& bindings)
     return names;
 }
 
-} // namespace
-
-std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
-{
-    if (className == "TLabel") return std::make_unique<TLabel>(owner);
-    if (className == "TEdit") return std::make_unique<TEdit>(owner);
-    if (className == "TButton") return std::make_unique<TButton>(owner);
-    if (className == "TMemo") return std::make_unique<TMemo>(owner);
-    throw EFormError("no control class '" + std::string(className) + "'");
-}
-
+// Trusts the description: only LoadForm calls it, after the check.
 void BuildForm(TForm& form, const TFormObject& description, const TFormBindings& bindings)
 {
     TBuilder builder(form, bindings);
@@ -113,4 +103,20 @@ TFormObject ReadFormResource(std::string_view className, const TFormBindings& bi
     TFormObject description = ReadFormStream(stream);
     ValidateForm(description, className, HandlerNames(bindings), "resource " + resource.toStdString());
     return description;
+}
+
+} // namespace
+
+std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
+{
+    if (className == "TLabel") return std::make_unique<TLabel>(owner);
+    if (className == "TEdit") return std::make_unique<TEdit>(owner);
+    if (className == "TButton") return std::make_unique<TButton>(owner);
+    if (className == "TMemo") return std::make_unique<TMemo>(owner);
+    throw EFormError("no control class '" + std::string(className) + "'");
+}
+
+void LoadForm(TForm& form, std::string_view className, const TFormBindings& bindings)
+{
+    BuildForm(form, ReadFormResource(className, bindings), bindings);
 }

@@ -90,6 +90,17 @@ TEST_F(Dispatch, ShowsNothingWhenTheHandlerSucceeds)
     EXPECT_TRUE(FShown.empty());
 }
 
+// An error display that fails itself must not end the program: the error goes to standard error.
+TEST_F(Dispatch, FallsBackToStandardErrorWhenTheDisplayFails)
+{
+    Application->SetErrorDisplay([](const std::string&, const std::string&) { throw std::runtime_error("no box"); });
+    testing::internal::CaptureStderr();
+    Run([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
+    Run([](TObject*) { throw 42; });
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, "vcl_tests: 'x' is not a valid integer value.\nvcl_tests: Неизвестная ошибка.\n");
+}
+
 TEST(TApplication, ShowsQtsOwnTextsInRussian)
 {
     QLineEdit edit;
