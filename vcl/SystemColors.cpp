@@ -1,33 +1,36 @@
 #include "SystemColors.h"
 
+#include "EFormError.h"
+#include "TClassSchema.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <stdexcept>
 #include <string>
+
+namespace {
+
+// Every system colour has a role: the switch names them all, so a new one cannot be missed.
+QPalette::ColorRole RoleOf(TSystemColor color)
+{
+    switch (color) {
+    case TSystemColor::BtnFace: return QPalette::Button;
+    case TSystemColor::BtnText: return QPalette::ButtonText;
+    case TSystemColor::Window: return QPalette::Base;
+    case TSystemColor::WindowText: return QPalette::WindowText;
+    case TSystemColor::Highlight: return QPalette::Highlight;
+    case TSystemColor::HighlightText: return QPalette::HighlightedText;
+    case TSystemColor::None: break;
+    }
+    return QPalette::NoRole;
+}
+
+} // namespace
 
 QColor ColorFromIdent(std::string_view ident)
 {
-    const QPalette palette = QGuiApplication::palette();
-    struct TEntry {
-        std::string_view Ident;
-        QColor Color;
-    };
-    const TEntry entries[] = {
-        {"clBtnFace", palette.color(QPalette::Button)},
-        {"clBtnText", palette.color(QPalette::ButtonText)},
-        {"clWindow", palette.color(QPalette::Base)},
-        {"clWindowText", palette.color(QPalette::WindowText)},
-        {"clHighlight", palette.color(QPalette::Highlight)},
-        {"clHighlightText", palette.color(QPalette::HighlightedText)},
-        {"clBlack", QColor(0, 0, 0)},
-        {"clWhite", QColor(255, 255, 255)},
-        {"clRed", QColor(255, 0, 0)},
-        {"clGreen", QColor(0, 128, 0)},
-        {"clBlue", QColor(0, 0, 255)},
-        {"clGray", QColor(128, 128, 128)},
-    };
-    for (const TEntry& entry : entries)
-        if (entry.Ident == ident) return entry.Color;
-    throw std::invalid_argument("unknown colour '" + std::string(ident) + "'");
+    const TColorInfo* color = FindColorInfo(ident);
+    if (!color) throw EFormError("unknown colour '" + std::string(ident) + "'");
+    if (color->System != TSystemColor::None) return QGuiApplication::palette().color(RoleOf(color->System));
+    return QColor::fromRgb(static_cast<QRgb>(color->Rgb));
 }

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -209,7 +210,11 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
 TEST(TFormReading, EveryColourTheSchemaNamesIsKnown)
 {
     for (std::string_view name : ColorNames()) EXPECT_NO_THROW(ColorFromIdent(name)) << name;
-    EXPECT_THROW(ColorFromIdent("clNoSuchColour"), std::invalid_argument);
+    EXPECT_EQ(ColorFromIdent("clBtnFace"), QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(ColorFromIdent("clWindow"), QGuiApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(ColorFromIdent("clGreen"), QColor(0, 128, 0));
+    EXPECT_EQ(ColorFromIdent("clWhite"), QColor(255, 255, 255));
+    EXPECT_THROW(ColorFromIdent("clNoSuchColour"), EFormError);
 }
 
 } // namespace

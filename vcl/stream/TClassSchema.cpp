@@ -10,10 +10,15 @@ namespace {
 
 using K = TPropertyKind;
 
-const std::vector<std::string_view> Colors = {
-    "clBtnFace", "clBtnText", "clWindow", "clWindowText", "clHighlight", "clHighlightText",
-    "clBlack", "clWhite", "clRed", "clGreen", "clBlue", "clGray",
-};
+const std::vector<std::string_view>& Colors()
+{
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> result;
+        for (const TColorInfo& color : AllColorInfo()) result.push_back(color.Name);
+        return result;
+    }();
+    return names;
+}
 
 const char* KindName(TPropertyKind kind)
 {
@@ -140,10 +145,10 @@ const std::vector<TClassInfo>& AllClassInfo()
             {"Top", K::Integer, {}, -32768, 32767},
             {"Width", K::Integer, {}, 0, 32767},
             {"Height", K::Integer, {}, 0, 32767},
-            {"Color", K::Enum, Colors},
+            {"Color", K::Enum, Colors()},
             {"ParentFont", K::Boolean, {}},
             {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
-            {"Font.Color", K::Enum, Colors},
+            {"Font.Color", K::Enum, Colors()},
             {"Font.Height", K::Integer, {}, -1000, 1000},
             {"Font.Name", K::String, {}},
             {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
@@ -199,9 +204,36 @@ bool InheritsFrom(const TClassInfo& info, std::string_view ancestor)
     return false;
 }
 
+const std::vector<TColorInfo>& AllColorInfo()
+{
+    using S = TSystemColor;
+    static const std::vector<TColorInfo> colors = {
+        {"clBtnFace", S::BtnFace, 0},
+        {"clBtnText", S::BtnText, 0},
+        {"clWindow", S::Window, 0},
+        {"clWindowText", S::WindowText, 0},
+        {"clHighlight", S::Highlight, 0},
+        {"clHighlightText", S::HighlightText, 0},
+        {"clBlack", S::None, 0x000000},
+        {"clWhite", S::None, 0xFFFFFF},
+        {"clRed", S::None, 0xFF0000},
+        {"clGreen", S::None, 0x008000},
+        {"clBlue", S::None, 0x0000FF},
+        {"clGray", S::None, 0x808080},
+    };
+    return colors;
+}
+
+const TColorInfo* FindColorInfo(std::string_view name)
+{
+    for (const TColorInfo& color : AllColorInfo())
+        if (color.Name == name) return &color;
+    return nullptr;
+}
+
 const std::vector<std::string_view>& ColorNames()
 {
-    return Colors;
+    return Colors();
 }
 
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,

@@ -34,7 +34,19 @@ const TClassInfo* FindClassInfo(std::string_view className);
 const TPropertyInfo* FindPropertyInfo(const TClassInfo& info, std::string_view property);
 bool InheritsFrom(const TClassInfo& info, std::string_view ancestor);
 
-// The identifiers a colour property takes.
+// A colour a form may name: a system colour follows the desktop's palette, any other is the
+// fixed red, green and blue it names (0xRRGGBB).
+enum class TSystemColor { None, BtnFace, BtnText, Window, WindowText, Highlight, HighlightText };
+
+struct TColorInfo {
+    std::string_view Name;
+    TSystemColor System;
+    std::uint32_t Rgb;
+};
+
+// The one list of colours; the identifiers a colour property takes come from it.
+const std::vector<TColorInfo>& AllColorInfo();
+const TColorInfo* FindColorInfo(std::string_view name);
 const std::vector<std::string_view>& ColorNames();
 
 // Checks a whole form: the root is of formClass (a TForm), every other object of a known

@@ -3,7 +3,7 @@
 // WHAT names what the form's constructor throws. It must end with exit code 1 and the
 // error shown: in the error box (whose text this program prints, then presses OK) once Qt
 // is up, on standard error before.
-#include "EFormError.h"
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
 #include "TForm.h"
@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -28,7 +27,7 @@ public:
     {
         if (What == "no-resource") ReadForm("TNoSuchForm", {});
         if (What == "bad-variant") std::get<int>(std::variant<int, std::string>("x"));
-        if (What == "unknown-colour") throw std::invalid_argument("unknown colour 'clNoSuchColour'");
+        if (What == "unknown-colour") static_cast<void>(ColorFromIdent("clNoSuchColour"));
         if (What == "not-an-exception") throw 42;
     }
 };
