@@ -1,6 +1,11 @@
 # Sourced: starts a private Xvfb display with openbox on it, and stops both on exit.
 # Sets DISPLAY; every process is tracked by its id and ended by it.
 
+# xdotool matches window names decoded in the current locale: in the C locale it finds no
+# Cyrillic title. The session's tools and programs run in a UTF-8 locale whatever the caller's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 XSESSION_PIDS=()
 
 xsession_stop() {
@@ -15,6 +20,17 @@ xsession_stop() {
   [[ -n "${XSESSION_DIR:-}" ]] && rm -rf "$XSESSION_DIR"
 }
 
+# Runs the command until it succeeds or the seconds pass: waits on a state, never on a guess
+# of how long a loaded machine takes.
+xsession_poll() { # xsession_poll SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 xsession_start() {
   XSESSION_DIR=$(mktemp -d)
   trap xsession_stop EXIT
@@ -22,11 +38,7 @@ xsession_start() {
   exec {displayfd}>"$XSESSION_DIR/display"
   Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$XSESSION_DIR/xvfb.log" 2>&1 &
   XSESSION_PIDS+=($!)
-  local i
-  for i in $(seq 100); do
-    [[ -s "$XSESSION_DIR/display" ]] && break
-    sleep 0.05
-  done
+  xsession_poll 20 test -s "$XSESSION_DIR/display" || true
   exec {displayfd}>&-
   [[ -s "$XSESSION_DIR/display" ]] || { echo "xsession: Xvfb did not start" >&2; cat "$XSESSION_DIR/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$XSESSION_DIR/display")"
@@ -34,21 +46,40 @@ xsession_start() {
   openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
   XSESSION_PIDS+=($!)
   # openbox is up once it has claimed the root window as window manager.
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
+  xsession_poll 20 xsession_has_window_manager && return 0
   echo "xsession: openbox did not start" >&2
+  cat "$XSESSION_DIR/openbox.log" >&2
   return 1
+}
+
+xsession_has_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+xsession_find_window() { # xsession_find_window PATTERN: prints the id of a visible match
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n "$id" ]] && echo "$id"
 }
 
 # Waits for a window whose name matches the regular expression and prints its id.
 xsession_wait_window() {
-  local pattern=$1 id i
-  for i in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  echo "xsession: no window named '$pattern'" >&2
+  xsession_poll 20 xsession_find_window "$1" >/dev/null && xsession_find_window "$1" && return 0
+  echo "xsession: no window named '$1'" >&2
   return 1
+}
+
+xsession_is_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+# Waits until the window has the keyboard focus.
+xsession_wait_active() {
+  xsession_poll 20 xsession_is_active "$1" && return 0
+  echo "xsession: window $1 did not become active" >&2
+  return 1
+}
+
+xsession_has_no_window() { ! xsession_find_window "$1" >/dev/null; }
+
+# Waits until no visible window's name matches the regular expression.
+xsession_wait_no_window() {
+  xsession_poll 20 xsession_has_no_window "$1"
 }
