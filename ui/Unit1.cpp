@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "StartCommand.h"
+#include "TForm1Handlers.h"
 
 TForm1* Form1 = nullptr;
 
@@ -9,7 +10,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
     ReadForm("TForm1", {
         {Field("Label1", Label1), Field("Label2", Label2), Field("Edit1", Edit1), Field("Button1", Button1),
          Field("Memo1", Memo1)},
-        {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}},
+        TForm1Handlers(*this),
     });
 }
 

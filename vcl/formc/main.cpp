@@ -1,10 +1,15 @@
 // formc: compiles a form description into the binary form stream, failing the build on any fault.
 //   formc FORM_CLASS INPUT.dfm OUTPUT [HANDLER...]
+//   formc --handlers HEADER FORM_CLASS INPUT.dfm OUTPUT
+// The first checks the form's events against the handlers given; the second takes the
+// handlers from the form and writes HEADER, which binds each to the form class's method of
+// that name, so that the names live in the form alone and a missing method fails to compile.
 #include "EFormError.h"
 #include "TClassSchema.h"
 #include "TFormStreamWriter.h"
 #include "TFormTextParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -53,22 +59,59 @@ void WriteIfChanged(const std::string& path, const std::string& bytes)
     }
 }
 
+// The handlers the form's events name, each once, in the order they first appear.
+void CollectHandlers(const TFormObject& object, bool isRoot, std::vector<std::string>& handlers)
+{
+    if (const TClassInfo* info = FindClassInfo(isRoot ? std::string_view("TForm") : std::string_view(object.ClassName)))
+        for (const TFormProperty& property : object.Properties) {
+            const TPropertyInfo* propertyInfo = FindPropertyInfo(*info, property.Name);
+            const auto* name = std::get_if<TFormIdent>(&property.Value);
+            if (propertyInfo && propertyInfo->Kind == TPropertyKind::Event && name &&
+                std::find(handlers.begin(), handlers.end(), name->Name) == handlers.end())
+                handlers.push_back(name->Name);
+        }
+    for (const TFormObject& child : object.Children) CollectHandlers(child, false, handlers);
+}
+
+std::string HandlersHeader(const std::string& formClass, const std::string& input,
+                           const std::vector<std::string>& handlers)
+{
+    std::string header = "// Made by formc from " + std::filesystem::path(input).filename().string() +
+                         ": the handlers its events name, bound to " + formClass + "'s methods.\n"
+                         "#pragma once\n\n#include \"TFormBindings.h\"\n\n#include <vector>\n\n"
+                         "template <class T>\nstd::vector<TFormHandler> " + formClass + "Handlers(T& form)\n{\n"
+                         "    return {\n";
+    for (const std::string& handler : handlers)
+        header += "        {\"" + handler + "\", [&form](TObject* Sender) { form." + handler + "(Sender); }},\n";
+    return header + "    };\n}\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::cerr << "usage: formc FORM_CLASS INPUT.dfm OUTPUT [HANDLER...]\n";
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string header;
+    if (arguments.size() >= 2 && arguments[0] == "--handlers") {
+        header = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+        if (arguments.size() != 3) arguments.clear();
+    }
+    if (arguments.size() < 3) {
+        std::cerr << "usage: formc FORM_CLASS INPUT.dfm OUTPUT [HANDLER...]\n"
+                     "       formc --handlers HEADER FORM_CLASS INPUT.dfm OUTPUT\n";
         return 2;
     }
     try {
-        const std::string formClass = argv[1];
-        const std::string input = argv[2];
-        const std::vector<std::string> handlers(argv + 4, argv + argc);
+        const std::string& formClass = arguments[0];
+        const std::string& input = arguments[1];
         const std::string text = ReadFile(input);
         const TFormObject form = TFormTextParser(text, input).Parse();
+        std::vector<std::string> handlers(arguments.begin() + 3, arguments.end());
+        if (!header.empty()) CollectHandlers(form, true, handlers);
         ValidateForm(form, formClass, handlers, input);
-        WriteIfChanged(argv[3], WriteFormStream(form));
+        WriteIfChanged(arguments[2], WriteFormStream(form));
+        if (!header.empty()) WriteIfChanged(header, HandlersHeader(formClass, input, handlers));
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;
