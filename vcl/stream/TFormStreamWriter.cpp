@@ -11,8 +11,10 @@ class TWriter {
 public:
     std::string FBytes{FormStream::Signature};
 
-    void Object(const TFormObject& object)
+    void Object(const TFormObject& object, int depth)
     {
+        if (depth > FormStream::MaxDepth)
+            throw EFormError(object.Name + ": objects nested deeper than " + std::to_string(FormStream::MaxDepth));
         Name(object.ClassName);
         Name(object.Name);
         for (const TFormProperty& property : object.Properties) {
@@ -20,7 +22,7 @@ public:
             std::visit([this](const auto& value) { Value(value); }, property.Value);
         }
         End();
-        for (const TFormObject& child : object.Children) Object(child);
+        for (const TFormObject& child : object.Children) Object(child, depth + 1);
         End();
     }
 
@@ -81,6 +83,6 @@ private:
 std::string WriteFormStream(const TFormObject& root)
 {
     TWriter writer;
-    writer.Object(root);
+    writer.Object(root, 1);
     return std::move(writer.FBytes);
 }

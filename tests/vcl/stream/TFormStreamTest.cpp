@@ -91,6 +91,29 @@ INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
     Corrupt{{"TrailingBytes"}, Object("") + "x", "bytes after the end of the form"}),
     RowName);
 
+// What the writer refuses is what the reader could not read back.
+TEST(TFormStream, WritesNothingTheReaderWouldRefuse)
+{
+    const auto refused = [](const TFormObject& form) {
+        return MessageOf<EFormError>([&form] { WriteFormStream(form); });
+    };
+    EXPECT_THAT(refused({"", "F", {}, {}, {}}), HasSubstr("must have 1 to 255 bytes"));
+    EXPECT_THAT(refused({"TForm", std::string(256, 'F'), {}, {}, {}}), HasSubstr("must have 1 to 255 bytes"));
+    EXPECT_THAT(refused({"TForm", "F", {{"Font.Style", TFormSet{{""}}, {}}}, {}, {}}), HasSubstr("must have 1 to 255 bytes"));
+    const std::string huge(FormStream::MaxStringLength + 1, 'x');
+    EXPECT_THAT(refused({"TForm", "F", {{"Caption", huge, {}}}, {}, {}}), HasSubstr("string longer than a form may hold"));
+
+    TFormObject root{"TForm", "F", {}, {}, {}};
+    TFormObject* innermost = &root;
+    for (int depth = 2; depth <= FormStream::MaxDepth; ++depth) {
+        innermost->Children.push_back({"TEdit", "E", {}, {}, {}});
+        innermost = &innermost->Children.back();
+    }
+    EXPECT_EQ(ReadFormStream(WriteFormStream(root)).Children.size(), 1u) << "as deep as the reader takes";
+    innermost->Children.push_back({"TEdit", "Deepest", {}, {}, {}});
+    EXPECT_EQ(refused(root), "Deepest: objects nested deeper than 32");
+}
+
 TEST(TFormStream, RefusesNestingTooDeep)
 {
     std::string bytes = "TPF0";
