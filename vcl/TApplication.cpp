@@ -60,7 +60,9 @@ void TApplication::Run()
 {
     if (FMainForm) {
         FMainForm->Widget()->show();
+        FRunning = true;
         QApplication::exec();
+        FRunning = false;
     }
     Finalize();
 }

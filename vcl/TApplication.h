@@ -22,9 +22,10 @@ public:
     // Creates the Qt application from main's arguments, which must outlive it.
     void Initialize(int& argc, char** argv);
 
-    // Creates a form owned by the application; the first becomes the main form. A form that
-    // cannot be made ends the program with its error shown (in the error box once Qt is up,
-    // on standard error before) and exit code 1.
+    // Creates a form owned by the application; the first becomes the main form. Before Run,
+    // a form that cannot be made ends the program with its error shown (in the error box once
+    // Qt is up, on standard error before) and exit code 1; while Run runs, the error is thrown
+    // on to the handler's Dispatch.
     template <class T>
     void CreateForm(T*& reference)
     {
@@ -38,6 +39,7 @@ public:
             reference = &created;
             if (!FMainForm) FMainForm = &created;
         } catch (...) {
+            if (FRunning) throw;
             StartupFailed(std::current_exception());
         }
     }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<QApplication> FQtApplication;
     std::unique_ptr<QTranslator> FTranslator;
     TForm* FMainForm = nullptr;
+    bool FRunning = false;
     std::string FTitle;
     TErrorDisplay FErrorDisplay;
 };
