@@ -61,7 +61,15 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    static void Press() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
+    // Presses "Пуск" where no box is expected: one that comes up fails the test and is closed.
+    static void Press()
+    {
+        const TModalWatch<QWidget> watch([](QWidget&) {});
+        Click();
+        EXPECT_EQ(watch.Answered(), 0) << "a modal window came up";
+    }
+
+    static void Click() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
 
     // Presses "Пуск" and, if an error box comes up, reads it and presses its OK.
     static TShownBox PressExpectingABox()
@@ -72,7 +80,7 @@ protected:
                      box.findChild<QDialogButtonBox*>("buttons")->standardButtons()};
             QTest::keyClick(&box, Qt::Key_Return);
         });
-        Press();
+        Click();
         EXPECT_EQ(watch.Unexpected(), 0) << "a modal window other than the error box";
         return shown;
     }
@@ -170,7 +178,9 @@ TEST_F(TForm1Fixture, SpaceOnTheFocusedButtonPresses)
 {
     Enter("1");
     Form1->Button1->Widget()->setFocus();
+    const TModalWatch<QWidget> watch([](QWidget&) {});
     QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
+    EXPECT_EQ(watch.Answered(), 0) << "a modal window came up";
     EXPECT_EQ(MemoLines(), (Lines{"1!=1"}));
 }
 
