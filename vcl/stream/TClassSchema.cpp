@@ -10,6 +10,13 @@ namespace {
 
 using K = TPropertyKind;
 
+// Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int geometry;
+// fonts no taller than any screen.
+constexpr std::int32_t MinPlace = -32768;
+constexpr std::int32_t MaxPlace = 32767;
+constexpr std::int32_t MaxSize = 32767;
+constexpr std::int32_t MaxFontHeight = 1000;
+
 const std::vector<std::string_view>& Colors()
 {
     static const std::vector<std::string_view> names = [] {
@@ -141,42 +148,42 @@ const std::vector<TClassInfo>& AllClassInfo()
 {
     static const std::vector<TClassInfo> classes = {
         {"TControl", "", {
-            {"Left", K::Integer, {}, -32768, 32767},
-            {"Top", K::Integer, {}, -32768, 32767},
-            {"Width", K::Integer, {}, 0, 32767},
-            {"Height", K::Integer, {}, 0, 32767},
+            {"Left", K::Integer, {}, MinPlace, MaxPlace},
+            {"Top", K::Integer, {}, MinPlace, MaxPlace},
+            {"Width", K::Integer, {}, 0, MaxSize},
+            {"Height", K::Integer, {}, 0, MaxSize},
             {"Color", K::Enum, Colors()},
             {"ParentFont", K::Boolean, {}},
             {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
             {"Font.Color", K::Enum, Colors()},
-            {"Font.Height", K::Integer, {}, -1000, 1000},
+            {"Font.Height", K::Integer, {}, -MaxFontHeight, MaxFontHeight},
             {"Font.Name", K::String, {}},
             {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
         }},
         {"TForm", "TControl", {
             {"Caption", K::String, {}},
-            {"ClientWidth", K::Integer, {}, 0, 32767},
-            {"ClientHeight", K::Integer, {}, 0, 32767},
+            {"ClientWidth", K::Integer, {}, 0, MaxSize},
+            {"ClientHeight", K::Integer, {}, 0, MaxSize},
             {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
             {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
-            {"PixelsPerInch", K::Integer, {}, 1, 32767},
-            {"TextHeight", K::Integer, {}, 0, 32767},
+            {"PixelsPerInch", K::Integer, {}, 1, MaxSize},
+            {"TextHeight", K::Integer, {}, 0, MaxSize},
         }, true},
         {"TLabel", "TControl", {
             {"Caption", K::String, {}},
         }},
         {"TEdit", "TControl", {
             {"Text", K::String, {}},
-            {"TabOrder", K::Integer, {}, 0, 32767},
+            {"TabOrder", K::Integer, {}, 0, MaxSize},
         }},
         {"TButton", "TControl", {
             {"Caption", K::String, {}},
-            {"TabOrder", K::Integer, {}, 0, 32767},
+            {"TabOrder", K::Integer, {}, 0, MaxSize},
             {"OnClick", K::Event, {}},
         }},
         {"TMemo", "TControl", {
             {"Lines.Strings", K::Strings, {}},
-            {"TabOrder", K::Integer, {}, 0, 32767},
+            {"TabOrder", K::Integer, {}, 0, MaxSize},
         }},
     };
     return classes;
