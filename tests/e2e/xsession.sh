@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: starts a private Xvfb display with openbox on it, and stops both on exit.
 # Sets DISPLAY; every process is tracked by its id and ended by it.
 
