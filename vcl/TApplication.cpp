@@ -27,6 +27,15 @@ std::string MessageOf(const std::exception& error)
     return error.what();
 }
 
+// The program names its desktop entry in a resource; a program without one goes by the
+// executable's name.
+QString DesktopFileName(const QString& executable)
+{
+    QFile resource(":/DESKTOPFILENAME");
+    if (resource.open(QIODevice::ReadOnly)) return QString::fromUtf8(resource.readAll());
+    return QFileInfo(executable).fileName();
+}
+
 } // namespace
 
 TApplication* Application = &TheApplication;
@@ -43,7 +52,7 @@ void TApplication::Initialize(int& argc, char** argv)
     FQtApplication = std::make_unique<QApplication>(argc, argv);
     const QString executable = QCoreApplication::applicationFilePath();
     FTitle = TitleFromExecutable(executable.toStdString());
-    QGuiApplication::setDesktopFileName(QFileInfo(executable).fileName());
+    QGuiApplication::setDesktopFileName(DesktopFileName(executable));
 
     // Liberation Sans stands in for MS Sans Serif: the same metrics, and Cyrillic.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
