@@ -1,6 +1,7 @@
 // The table of 5000 leaving the text area for another program through the X clipboard and the
 // primary selection, against the floor: the same text served by a plain QMimeData::setText.
 // It needs a real X server; without DISPLAY it starts a private Xvfb of its own.
+#include "PrivateXServer.h"
 #include "StartCommand.h"
 #include "TMemo.h"
 
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,38 +31,6 @@
 extern char** environ;
 
 namespace {
-
-// A private X server for the run: Xvfb picks a free display and writes its number to a pipe.
-class TPrivateXServer {
-public:
-    TPrivateXServer()
-    {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return;
-        const std::string fd = std::to_string(pipeEnds[1]);
-        char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
-                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x800x24"),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-        if (posix_spawnp(&FPid, "Xvfb", nullptr, nullptr, argv, environ) != 0) FPid = 0;
-        close(pipeEnds[1]);
-        std::string display;
-        char c = 0;
-        while (FPid != 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') display += c;
-        close(pipeEnds[0]);
-        if (!display.empty()) setenv("DISPLAY", (":" + display).c_str(), 1);
-    }
-    ~TPrivateXServer()
-    {
-        if (FPid == 0) return;
-        kill(FPid, SIGTERM);
-        waitpid(FPid, nullptr, 0);
-    }
-    TPrivateXServer(const TPrivateXServer&) = delete;
-    TPrivateXServer& operator=(const TPrivateXServer&) = delete;
-
-private:
-    pid_t FPid = 0;
-};
 
 struct TReceived {
     QByteArray Bytes;
@@ -112,10 +80,12 @@ private:
     QByteArray FText;
 };
 
+// Made in main, after the application object and gone before it.
+TTableWindow* TheWindow = nullptr;
+
 TTableWindow& Window()
 {
-    static TTableWindow window;
-    return window;
+    return *TheWindow;
 }
 
 void Check(benchmark::State& state, const TReceived& received)
@@ -230,12 +200,12 @@ BENCHMARK(BM_CloseWithTableOnClipboard)->Unit(benchmark::kMillisecond)->UseManua
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<TPrivateXServer> server;
-    if (!std::getenv("DISPLAY")) server = std::make_unique<TPrivateXServer>();
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const auto server = TPrivateXServer::StartUnlessThereIsADisplay();
     if (argc > 1 && std::string(argv[1]) == "--closing-child") return RunClosingChild(argc, argv);
     Self = argv[0];
     QApplication application(argc, argv);
+    TTableWindow window;
+    TheWindow = &window;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

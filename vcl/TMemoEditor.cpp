@@ -8,7 +8,9 @@ QMimeData* TMemoEditor::createMimeDataFromSelection() const
 {
     QString text = textCursor().selectedText();
     // A selection separates its lines with the Unicode separators; other programs expect LF.
-    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    // One pass over the text, which may be tens of megabytes.
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     auto mime = std::make_unique<QMimeData>();
     mime->setText(text);
     // The caller takes it over.
