@@ -1,19 +1,18 @@
 #include "TMemoEditor.h"
 
-#include <QMimeData>
+#include "TSelectionMimeData.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <memory>
 
 QMimeData* TMemoEditor::createMimeDataFromSelection() const
 {
-    QString text = textCursor().selectedText();
-    // A selection separates its lines with the Unicode separators; other programs expect LF.
-    // One pass over the text, which may be tens of megabytes.
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    // The caller takes either over.
+    if (FSelecting) return std::make_unique<TSelectionMimeData>(textCursor()).release();
     auto mime = std::make_unique<QMimeData>();
-    mime->setText(text);
-    // The caller takes it over.
+    mime->setText(TSelectionMimeData::PlainText(textCursor()));
     return mime.release();
 }
 
@@ -27,4 +26,18 @@ void TMemoEditor::insertFromMimeData(const QMimeData* source)
     if (!source->hasText()) return;
     insertPlainText(source->text());
     ensureCursorVisible();
+}
+
+void TMemoEditor::keyPressEvent(QKeyEvent* event)
+{
+    const bool copies = event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut);
+    const QScopedValueRollback selecting(FSelecting, !copies);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TMemoEditor::viewportEvent(QEvent* event)
+{
+    // The context menu's Copy and Cut copy at once, as their keys do.
+    const QScopedValueRollback selecting(FSelecting, event->type() != QEvent::ContextMenu);
+    return QPlainTextEdit::viewportEvent(event);
 }

@@ -13,4 +13,13 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    // While a key or the mouse selects: what the selection offers then is the primary
+    // selection or a drag, read when asked for. A copy or a cut takes the text at once, so
+    // that later editing leaves the clipboard as it was.
+    bool FSelecting = false;
 };

@@ -173,6 +173,9 @@ TEST_F(TMemoFixture, ACopyIsThePlainTextOfTheSelectionAlone)
     const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(copied.formats(), QStringList{"text/plain"});
     EXPECT_EQ(copied.text().toStdString(), "2!=2\n3!=6");
+    Press({"1!=1"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "2!=2\n3!=6") << "taken when copied";
+    Press({"1!=1", "2!=2", "3!=6", "4!=24"});
 
     Select(3, 3);
     QTest::keyClick(FMemo.Widget(), Qt::Key_X, Qt::ControlModifier);
