@@ -37,7 +37,12 @@ void TMemoEditor::keyPressEvent(QKeyEvent* event)
 
 bool TMemoEditor::viewportEvent(QEvent* event)
 {
-    // The context menu's Copy and Cut copy at once, as their keys do.
-    const QScopedValueRollback selecting(FSelecting, event->type() != QEvent::ContextMenu);
+    // A click or a release ends a selection by mouse. A move may start a drag instead, whose
+    // text must be taken at once: a move within the area removes the selection before the
+    // drop reads it. The context menu's Copy and Cut copy at once, as their keys do.
+    const QEvent::Type type = event->type();
+    const bool selects = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                         type == QEvent::MouseButtonDblClick;
+    const QScopedValueRollback selecting(FSelecting, selects);
     return QPlainTextEdit::viewportEvent(event);
 }

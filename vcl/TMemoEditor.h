@@ -18,8 +18,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    // While a key or the mouse selects: what the selection offers then is the primary
-    // selection or a drag, read when asked for. A copy or a cut takes the text at once, so
-    // that later editing leaves the clipboard as it was.
+    // While a key or a click selects: what the selection offers then is the primary
+    // selection, read when asked for. A copy, a cut or a drag takes the text at once, so that
+    // later editing leaves the clipboard as it was.
     bool FSelecting = false;
 };
