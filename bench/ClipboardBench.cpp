@@ -33,6 +33,7 @@ extern char** environ;
 namespace {
 
 struct TReceived {
+    bool Started = true;
     QByteArray Bytes;
     // The longest the event loop went without turning while the text was served.
     double LongestStallMs = 0;
@@ -45,17 +46,20 @@ TReceived ReadAsAnotherProgram(const char* selection)
     QProcess reader;
     QEventLoop loop;
     QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
+    // Without xclip nothing would end the loop.
+    QObject::connect(&reader, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     TReceived received;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
         received.LongestStallMs = std::max(received.LongestStallMs, static_cast<double>(sinceTick.restart()));
     });
     reader.start("xclip", {"-o", "-selection", selection, "-target", "UTF8_STRING"});
     sinceTick.start();
     ticker.start();
     loop.exec();
+    received.Started = reader.error() != QProcess::FailedToStart;
     received.Bytes = reader.readAllStandardOutput();
     return received;
 }
@@ -90,7 +94,8 @@ TTableWindow& Window()
 
 void Check(benchmark::State& state, const TReceived& received)
 {
-    if (received.Bytes != Window().Text()) state.SkipWithError("the other program received other bytes");
+    if (!received.Started) state.SkipWithError("cannot start xclip");
+    else if (received.Bytes != Window().Text()) state.SkipWithError("the other program received other bytes");
 }
 
 void Report(benchmark::State& state, double longestStallMs)

@@ -13,7 +13,8 @@ extern char** environ;
 std::unique_ptr<TPrivateXServer> TPrivateXServer::StartUnlessThereIsADisplay()
 {
     std::unique_ptr<TPrivateXServer> server;
-    if (!std::getenv("DISPLAY")) server = std::make_unique<TPrivateXServer>();
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) server = std::make_unique<TPrivateXServer>();
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     return server;
 }
