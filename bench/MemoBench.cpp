@@ -49,10 +49,11 @@ void BM_MemoLines(benchmark::State& state)
         memory.ResetPeak();
         state.ResumeTiming();
         TStrings& lines = window.FMemo.Lines();
-        lines.BeginUpdate();
-        lines.Clear();
-        for (const std::string& line : table) lines.Add(line);
-        lines.EndUpdate();
+        {
+            TUpdateScope update(lines);
+            lines.Clear();
+            for (const std::string& line : table) lines.Add(line);
+        }
         window.Editor().repaint();
     }
     Report(state, memory);

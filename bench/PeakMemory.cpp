@@ -21,7 +21,12 @@ void TPeakMemory::ResetPeak()
 {
     // Writing 5 to clear_refs sets the peak back to the current resident size.
     std::ofstream("/proc/self/clear_refs") << "5";
-    FBaseline = StatusBytes("VmRSS");
+    FBaseline = ResidentBytes();
+}
+
+std::int64_t TPeakMemory::ResidentBytes()
+{
+    return StatusBytes("VmRSS");
 }
 
 std::int64_t TPeakMemory::PeakGrowthBytes() const

@@ -8,6 +8,7 @@ class TPeakMemory {
 public:
     void ResetPeak();
     std::int64_t PeakGrowthBytes() const;
+    static std::int64_t ResidentBytes();
 
 private:
     std::int64_t FBaseline = 0;

@@ -12,22 +12,8 @@ namespace {
 // The command's working values live for the whole run and keep what the last press left.
 std::int32_t Number = 0;
 std::int32_t Counter = 0;
-// k! while it fits in 64 bits; from 21! on it stays at 20! and the exact product
-// goes on in a TDecimalProduct.
+// The running product while k! fits in 64 bits (to 20!), and the exact product's seed after.
 std::int64_t Product = 0;
-
-// Lets the viewer of the lines take one press as one change; the update ends even if a line
-// cannot be added.
-class TUpdateScope {
-public:
-    explicit TUpdateScope(TStrings& lines) : FLines(lines) { FLines.BeginUpdate(); }
-    ~TUpdateScope() { FLines.EndUpdate(); }
-    TUpdateScope(const TUpdateScope&) = delete;
-    TUpdateScope& operator=(const TUpdateScope&) = delete;
-
-private:
-    TStrings& FLines;
-};
 
 } // namespace
 

@@ -10,7 +10,7 @@ TButton::TButton(TComponent* owner) : TControl(owner, std::make_unique<QPushButt
     Button()->setAutoDefault(false);
     Button()->setDefault(false);
     Button()->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(Button(), &QPushButton::clicked, [this] {
+    QObject::connect(Button(), &QPushButton::clicked, Button(), [this] {
         if (FOnClick) Application->Dispatch(FOnClick, this);
     });
 }

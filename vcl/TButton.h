@@ -17,6 +17,9 @@ public:
     bool SetProperty(std::string_view name, const TFormValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
+protected:
+    QPalette::ColorRole FaceRole() const override { return QPalette::Button; }
+
 private:
     QPushButton* Button() const;
 

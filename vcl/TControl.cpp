@@ -3,14 +3,16 @@
 #include "SystemColors.h"
 
 TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), FWidget(std::move(widget))
+    : TComponent(owner), FWidget(widget.release())
 {
 }
 
 TControl::~TControl()
 {
-    // The owned controls' widgets live inside this one's: they go first, each by its own owner.
+    // The owned controls go first, each taking its own widget out of this one's.
     DestroyComponents();
+    // A widget the parent's has not taken down goes with its control.
+    delete FWidget.data();
 }
 
 void TControl::SetParent(TControl& parent)
@@ -27,8 +29,9 @@ bool TControl::SetProperty(std::string_view name, const TFormValue& value)
     else if (name == "TabOrder") FTabOrder = std::get<std::int32_t>(value);
     else if (name == "ParentFont") FParentFont = std::get<bool>(value);
     else if (name == "Color") {
-        FWidget->setAutoFillBackground(true);
-        SetColorRole(QPalette::Window, std::get<TFormIdent>(value).Name);
+        // A plain widget paints no background of its own unless asked to.
+        if (FaceRole() == QPalette::Window) FWidget->setAutoFillBackground(true);
+        SetColorRoles({FaceRole()}, std::get<TFormIdent>(value).Name);
     } else if (name.starts_with("Font.") && FFont.SetProperty(name.substr(5), value)) {
         // A font of its own ends the parent's.
         FParentFont = false;
@@ -42,8 +45,9 @@ void TControl::Loaded()
 {
     if (!FParentFont) {
         FWidget->setFont(FFont.ToQFont(FWidget->font()));
-        SetColorRole(QPalette::WindowText, FFont.ColorIdent());
-        SetColorRole(QPalette::Text, FFont.ColorIdent());
+        // Every text role: this control paints with one of them, and the children that keep
+        // its font inherit the colour for whichever role they paint with.
+        SetColorRoles({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
     }
     ApplyBounds();
 }
@@ -53,9 +57,10 @@ void TControl::ApplyBounds()
     FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
 
-void TControl::SetColorRole(QPalette::ColorRole role, std::string_view ident)
+void TControl::SetColorRoles(std::initializer_list<QPalette::ColorRole> roles, std::string_view ident)
 {
+    const QColor color = ColorFromIdent(ident);
     QPalette palette = FWidget->palette();
-    palette.setColor(role, ColorFromIdent(ident));
+    for (const QPalette::ColorRole role : roles) palette.setColor(role, color);
     FWidget->setPalette(palette);
 }

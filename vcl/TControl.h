@@ -3,17 +3,23 @@
 #include "TComponent.h"
 #include "TFont.h"
 
+#include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 // A component with a Qt widget: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
+// The widget has one owner: its Qt parent once it has one, the control until then. The control
+// only observes it, so it is deleted once whichever of the two goes first.
 class TControl : public TComponent {
 public:
     ~TControl() override;
 
-    QWidget* Widget() const { return FWidget.get(); }
+    // Null once the parent's widget has taken this one down with it.
+    QWidget* Widget() const { return FWidget.data(); }
     void SetParent(TControl& parent);
 
     int Left() const { return FLeft; }
@@ -31,8 +37,8 @@ protected:
 
     // Places the widget; a form places its frame instead.
     virtual void ApplyBounds();
-    // Sets a colour role from a colour identifier.
-    void SetColorRole(QPalette::ColorRole role, std::string_view ident);
+    // The palette role the widget paints its face with, which Color sets.
+    virtual QPalette::ColorRole FaceRole() const { return QPalette::Window; }
 
     int FLeft = 0;
     int FTop = 0;
@@ -40,7 +46,9 @@ protected:
     int FHeight = 0;
 
 private:
-    std::unique_ptr<QWidget> FWidget;
+    void SetColorRoles(std::initializer_list<QPalette::ColorRole> roles, std::string_view ident);
+
+    QPointer<QWidget> FWidget;
     TFont FFont;
     bool FParentFont = true;
     int FTabOrder = -1;

@@ -14,6 +14,9 @@ public:
 
     bool SetProperty(std::string_view name, const TFormValue& value) override;
 
+protected:
+    QPalette::ColorRole FaceRole() const override { return QPalette::Base; }
+
 private:
     QLineEdit* LineEdit() const;
 };

@@ -3,8 +3,6 @@
 #include "TControl.h"
 #include "TMemoLines.h"
 
-class QPlainTextEdit;
-
 // A text area the user may edit: it wraps long lines at its width, takes Enter as a line
 // break, passes Tab on to the next control and shows no scroll bars.
 class TMemo : public TControl {
@@ -15,8 +13,9 @@ public:
 
     bool SetProperty(std::string_view name, const TFormValue& value) override;
 
-private:
-    QPlainTextEdit* Editor() const;
+protected:
+    QPalette::ColorRole FaceRole() const override { return QPalette::Base; }
 
+private:
     TMemoLines FLines;
 };

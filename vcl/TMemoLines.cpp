@@ -3,62 +3,100 @@
 #include "QtText.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <stdexcept>
 
-TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(editor) {}
+TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(&editor)
+{
+    FWatch = QObject::connect(editor.document(), &QTextDocument::contentsChanged, &editor, [this] { TextChanged(); });
+}
+
+TMemoLines::~TMemoLines()
+{
+    QObject::disconnect(FWatch);
+}
 
 QTextCursor& TMemoLines::Cursor()
 {
-    if (!FCursor) FCursor.emplace(FEditor.document());
+    if (!FCursor) FCursor.emplace(FEditor->document());
+    if (FUpdateDepth > 0 && !FInEditBlock) {
+        FCursor->beginEditBlock();
+        FInEditBlock = true;
+    }
     return *FCursor;
+}
+
+void TMemoLines::CloseEditBlock()
+{
+    if (!FInEditBlock) return;
+    FInEditBlock = false;
+    FCursor->endEditBlock();
+}
+
+bool TMemoLines::HasLines() const
+{
+    return FEmptyLineAdded || !FEditor->document()->isEmpty();
+}
+
+void TMemoLines::TextChanged()
+{
+    if (!FChanging && FUpdateDepth == 0) FEmptyLineAdded = false;
 }
 
 void TMemoLines::BeginUpdate()
 {
-    if (FUpdateDepth++ > 0) return;
+    if (FUpdateDepth++ > 0 || !FEditor) return;
     // Like a platform edit control's programmatic changes, an update cannot be undone.
-    FEditor.document()->setUndoRedoEnabled(false);
-    Cursor().beginEditBlock();
+    FEditor->document()->setUndoRedoEnabled(false);
 }
 
 void TMemoLines::EndUpdate()
 {
     if (FUpdateDepth == 0 || --FUpdateDepth > 0) return;
-    FCursor->endEditBlock();
+    const QScopedValueRollback changing(FChanging, true);
+    CloseEditBlock();
     FCursor.reset();
-    FEditor.document()->setUndoRedoEnabled(true);
+    if (FEditor) FEditor->document()->setUndoRedoEnabled(true);
 }
 
 void TMemoLines::Clear()
 {
-    QTextCursor& cursor = Cursor();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    if (FUpdateDepth == 0) FCursor.reset();
+    FEmptyLineAdded = false;
+    if (!FEditor) return;
+    const QScopedValueRollback changing(FChanging, true);
+    // The editor's clear resets the document, which an open edit block would outlive.
+    CloseEditBlock();
+    // Unlike removing the text, which leaves it in the document's buffer, clearing gives its
+    // memory back at once; it also empties the undo history, as the update does anyway.
+    FEditor->clear();
 }
 
 void TMemoLines::Add(std::string_view line)
 {
+    if (!FEditor) throw std::logic_error("TMemo: the text area is gone");
+    const QScopedValueRollback changing(FChanging, true);
+    const bool hasLines = HasLines();
     QTextCursor& cursor = Cursor();
-    const QTextDocument& document = *FEditor.document();
     // setPosition, not movePosition(End): the latter lays out the last block on every line.
-    cursor.setPosition(document.characterCount() - 1);
-    if (!document.isEmpty()) cursor.insertBlock();
+    cursor.setPosition(FEditor->document()->characterCount() - 1);
+    if (hasLines) cursor.insertBlock();
+    // Line breaks in the text start new blocks, that is new lines.
     cursor.insertText(ToQString(line));
+    if (line.empty() && !hasLines) FEmptyLineAdded = true;
     if (FUpdateDepth == 0) FCursor.reset();
 }
 
 int TMemoLines::Count() const
 {
-    const QTextDocument& document = *FEditor.document();
-    return document.isEmpty() ? 0 : document.blockCount();
+    if (!FEditor || !HasLines()) return 0;
+    return FEditor->document()->blockCount();
 }
 
 std::string TMemoLines::operator[](int index) const
 {
     if (index < 0 || index >= Count()) throw std::out_of_range("TMemo: line index out of range");
-    return FEditor.document()->findBlockByNumber(index).text().toStdString();
+    return FEditor->document()->findBlockByNumber(index).text().toStdString();
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,17 +119,26 @@ TEST(StartCommand, TooLargeANumberIsRefusedInRussian)
               "Число 5001 слишком велико: таблица строится не дальше 5000");
 }
 
-// Records how the command uses the lines, to show a press is one update.
+// Records how the command uses the lines, to show a press is one update; it can be told to
+// refuse the n-th line.
 class TRecordingStrings final : public TStrings {
 public:
     void Clear() override { FCalls += "Clear "; }
-    void Add(std::string_view) override { FCalls += "Add "; }
+    void Add(std::string_view) override
+    {
+        FCalls += "Add ";
+        if (++FAdded == FFailingAdd) throw std::runtime_error("no room for the line");
+    }
     int Count() const override { return 0; }
     std::string operator[](int) const override { return {}; }
     void BeginUpdate() override { FCalls += "Begin "; }
     void EndUpdate() override { FCalls += "End "; }
 
     std::string FCalls;
+    int FFailingAdd = 0;
+
+private:
+    int FAdded = 0;
 };
 
 TEST(StartCommand, APressIsOneUpdateAndAFailureTouchesNothing)
@@ -141,6 +151,14 @@ TEST(StartCommand, APressIsOneUpdateAndAFailureTouchesNothing)
     EXPECT_THROW(RunStartCommand("abc", lines), EConvertError);
     EXPECT_THROW(RunStartCommand("9999", lines), ENumberTooLarge);
     EXPECT_EQ(lines.FCalls, "");
+}
+
+TEST(StartCommand, TheUpdateEndsWhenALineCannotBeAdded)
+{
+    TRecordingStrings lines;
+    lines.FFailingAdd = 2;
+    EXPECT_THROW(RunStartCommand("3", lines), std::runtime_error);
+    EXPECT_EQ(lines.FCalls, "Begin Clear Add Add End ");
 }
 
 } // namespace

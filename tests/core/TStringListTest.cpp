@@ -18,6 +18,14 @@ TEST(TStringList, AddsInOrderAndClears)
     EXPECT_EQ(lines.Count(), 0);
 }
 
+TEST(TStringList, KeepsATextWithLineBreaksAsOneLine)
+{
+    TStringList lines;
+    lines.Add("a\r\nb\nc");
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_EQ(lines[0], "a\r\nb\nc");
+}
+
 TEST(TStringList, RefusesAnIndexOutsideTheList)
 {
     TStringList lines;

@@ -1,5 +1,11 @@
 #include "TMemo.h"
 
+#include "TableRow.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -7,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -37,10 +46,18 @@ protected:
     void Press(const Lines& table)
     {
         TStrings& lines = FMemo.Lines();
-        lines.BeginUpdate();
+        TUpdateScope update(lines);
         lines.Clear();
         for (const std::string& line : table) lines.Add(line);
-        lines.EndUpdate();
+    }
+
+    // Selects from the start of one line to the end of another.
+    void Select(int firstLine, int lastLine)
+    {
+        QTextCursor cursor(Editor().document()->findBlockByNumber(firstLine));
+        const QTextBlock last = Editor().document()->findBlockByNumber(lastLine);
+        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        Editor().setTextCursor(cursor);
     }
 
     TMemo FMemo{nullptr};
@@ -85,11 +102,133 @@ TEST_F(TMemoFixture, AnUpdateCannotBeUndoneButLaterTypingCan)
 
 TEST_F(TMemoFixture, WrapsLongLinesAtItsWidthWithoutScrollBars)
 {
+    Press({"1!=1"});
+    // Clearing resets the document; what the text area was set to must survive it.
+    QFont font = Editor().font();
+    font.setPixelSize(17);
+    Editor().setFont(font);
     Press({"300!=" + std::string(600, '7')});
     EXPECT_EQ(Editor().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(Editor().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(FMemo.Lines().Count(), 1);
-    EXPECT_GT(Editor().document()->firstBlock().layout()->lineCount(), 5);
+    EXPECT_EQ(Editor().document()->defaultFont().pixelSize(), 17);
+    const QTextBlock block = Editor().document()->firstBlock();
+    // Lays the block out if it has not been yet.
+    Editor().document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout& layout = *block.layout();
+    ASSERT_GT(layout.lineCount(), 5);
+    EXPECT_GT(layout.lineAt(0).textLength(), 5) << "broken inside the number, not after the '='";
+}
+
+TEST_F(TMemoFixture, AnEmptyLineCountsWhereverItIs)
+{
+    for (const Lines& table : {Lines{""}, Lines{"", "x"}, Lines{"", ""}, Lines{"x", ""}, Lines{"x", "", "y"}}) {
+        Press(table);
+        EXPECT_EQ(LinesOf(FMemo.Lines()), table);
+    }
+    FMemo.SetProperty("Lines.Strings", TFormStrings{{"", "Memo1"}});
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "Memo1"}));
+}
+
+TEST_F(TMemoFixture, TheUsersEditingDecidesWhetherAnEmptyTextHoldsALine)
+{
+    Press({""});
+    QTest::keyClicks(FMemo.Widget(), "a");
+    QTest::keyClick(FMemo.Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(FMemo.Lines().Count(), 0) << "the user emptied the text area";
+    FMemo.Lines().Add("");
+    EXPECT_EQ(FMemo.Lines().Count(), 1);
+}
+
+struct BreakRow : TTableRow {
+    std::string text;
+    Lines lines;
+};
+
+class TMemoLineBreaks : public TMemoFixture, public testing::WithParamInterface<BreakRow> {};
+
+TEST_P(TMemoLineBreaks, SplitTheAddedLine)
+{
+    FMemo.Lines().Add("first");
+    FMemo.Lines().Add(GetParam().text);
+    Lines expected{"first"};
+    expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+    EXPECT_EQ(LinesOf(FMemo.Lines()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, TMemoLineBreaks, testing::Values(
+    BreakRow{{"LineFeed"}, "a\nb", {"a", "b"}},
+    BreakRow{{"CarriageReturnLineFeed"}, "a\r\nb", {"a", "b"}},
+    BreakRow{{"CarriageReturn"}, "a\rb", {"a", "b"}},
+    BreakRow{{"Trailing"}, "a\n", {"a", ""}},
+    BreakRow{{"Alone"}, "\r\n", {"", ""}},
+    BreakRow{{"Two"}, "a\n\nb", {"a", "", "b"}}),
+    RowName);
+
+TEST_F(TMemoFixture, ACopyIsThePlainTextOfTheSelectionAlone)
+{
+    Press({"1!=1", "2!=2", "3!=6", "4!=24"});
+    Select(1, 2);
+    QTest::keyClick(FMemo.Widget(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied.formats(), QStringList{"text/plain"});
+    EXPECT_EQ(copied.text().toStdString(), "2!=2\n3!=6");
+    Press({"1!=1"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "2!=2\n3!=6") << "taken when copied";
+    Press({"1!=1", "2!=2", "3!=6", "4!=24"});
+
+    Select(3, 3);
+    QTest::keyClick(FMemo.Widget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "4!=24");
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"1!=1", "2!=2", "3!=6", ""}));
+}
+
+TEST_F(TMemoFixture, APasteOfRichTextInsertsItsPlainText)
+{
+    auto rich = std::make_unique<QMimeData>();
+    rich->setData("text/markdown", "**5!**=120");
+    rich->setHtml("<b>5!</b>=120");
+    rich->setText("**5!**=120");
+    QGuiApplication::clipboard()->setMimeData(rich.release());
+    QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"**5!**=120"}));
+    EXPECT_FALSE(Editor().document()->firstBlock().begin().fragment().charFormat().font().bold());
+
+    auto formatted = std::make_unique<QMimeData>();
+    formatted->setHtml("<b>bold</b>");
+    QGuiApplication::clipboard()->setMimeData(formatted.release());
+    QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"**5!**=120"})) << "no plain text, nothing to insert";
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEEPS_ITS_OWN_HEAP
+#endif
+#endif
+
+// The bytes the process has allocated and not yet freed.
+std::size_t BytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST_F(TMemoFixture, ClearingGivesTheTextsMemoryBack)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(KEEPS_ITS_OWN_HEAP)
+    GTEST_SKIP() << "the sanitizer keeps a heap of its own, which mallinfo2 does not see";
+#endif
+    const Lines table(2000, std::string(1000, '9'));
+    Press({});
+    const std::size_t before = BytesInUse();
+    Press(table);
+    const std::size_t filled = BytesInUse();
+    ASSERT_GT(filled - before, 4'000'000u) << "2 MB of text, two bytes a character";
+    Press({});
+    // The document's buffer goes, not only the text it shows.
+    EXPECT_LT(BytesInUse(), before + (filled - before) / 10);
 }
 
 } // namespace

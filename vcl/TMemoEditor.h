@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+// The text area's editor, a plain-text control through and through: a selection leaves it
+// (copy, cut, drag, the primary selection) as plain text only, and of what is pasted or
+// dropped only the plain text comes in. The other formats Qt offers would be built, all of
+// them, at the first request of any, which for a large table freezes the window for seconds.
+class TMemoEditor final : public QPlainTextEdit {
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    // While a key or a click selects: what the selection offers then is the primary
+    // selection, read when asked for. A copy, a cut or a drag takes the text at once, so that
+    // later editing leaves the clipboard as it was.
+    bool FSelecting = false;
+};
