@@ -8,6 +8,7 @@
 #include "TClassSchema.h"
 #include "TForm.h"
 #include "TFormReader.h"
+#include "TFormTextParser.h"
 #include "TLabel.h"
 #include "TMemo.h"
 
@@ -33,14 +34,15 @@ class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* owner, bool withHandler = true) : TForm(owner)
     {
-        TFormBindings bindings{{Field("Heading", Heading), Field("Entry", Entry), Field("Notes", Notes),
-                                Field("Start", Start)},
+        TFormBindings bindings{{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
+                                Field("Notes", Notes), Field("Start", Start)},
                                {}};
         if (withHandler) bindings.Handlers.push_back({"ButtonClick", [this](TObject* sender) { ButtonClick(sender); }});
         ReadForm("TTestForm", bindings);
     }
 
     TLabel* Heading = nullptr;
+    TLabel* EntryLabel = nullptr;
     TEdit* Entry = nullptr;
     TMemo* Notes = nullptr;
     TButton* Start = nullptr;
@@ -114,6 +116,11 @@ TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
     EXPECT_EQ(FForm.Clicks, 1);
 }
 
+TEST_F(TFormFixture, ALabelBelongsToItsFocusControl)
+{
+    EXPECT_EQ(static_cast<QLabel*>(FForm.EntryLabel->Widget())->buddy(), FForm.Entry->Widget());
+}
+
 // The real modal box: OK closes it and the focus goes back where it was.
 TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
 {
@@ -172,6 +179,16 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
                 HasSubstr("TTestForm has no handler 'ButtonClick'"));
 }
 
+// The reader checks a reference again when it builds the form, whatever checked the form before.
+TEST(TFormReading, RefusesToBuildAReferenceToNoComponent)
+{
+    const TFormObject description =
+        TFormTextParser("object F: TForm\n  object L: TLabel\n    FocusControl = Nowhere\n  end\nend\n", "F.dfm").Parse();
+    TForm form(nullptr);
+    EXPECT_EQ(MessageOf<EFormError>([&] { BuildForm(form, description, {}); }),
+              "L: TLabel FocusControl cannot name 'Nowhere'");
+}
+
 // A value of the kind a property takes, for setting it by name.
 TFormValue SampleValue(const TPropertyInfo& property)
 {
@@ -182,7 +199,8 @@ TFormValue SampleValue(const TPropertyInfo& property)
     case TPropertyKind::Enum: return TFormIdent{std::string(property.Values.front())};
     case TPropertyKind::Set: return TFormSet{{std::string(property.Values.front())}};
     case TPropertyKind::Strings: return TFormStrings{{"x"}};
-    case TPropertyKind::Event: break;
+    case TPropertyKind::Event:
+    case TPropertyKind::Component: break;
     }
     return TFormIdent{"Handler"};
 }
@@ -196,9 +214,17 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
             info.Name == "TForm" ? std::make_unique<TForm>(nullptr) : CreateControl(info.Name, nullptr);
         for (const TClassInfo* level = &info; level; level = FindClassInfo(level->Parent))
             for (const TPropertyInfo& property : level->Properties) {
-                const bool taken = property.Kind == TPropertyKind::Event
-                                       ? control->SetEvent(property.Name, [](TObject*) {})
-                                       : control->SetProperty(property.Name, SampleValue(property));
+                bool taken = false;
+                if (property.Kind == TPropertyKind::Event) {
+                    taken = control->SetEvent(property.Name, [](TObject*) {});
+                } else if (property.Kind == TPropertyKind::Component) {
+                    // Every class the reference may name is taken.
+                    taken = true;
+                    for (std::string_view target : property.Values)
+                        taken = control->SetReference(property.Name, *CreateControl(target, nullptr)) && taken;
+                } else {
+                    taken = control->SetProperty(property.Name, SampleValue(property));
+                }
                 EXPECT_TRUE(taken) << info.Name << "." << property.Name;
             }
         EXPECT_FALSE(control->SetProperty("NoSuchProperty", std::int32_t{1})) << info.Name;

@@ -8,12 +8,13 @@
 
 // What a form description may say: the component classes, their properties and the values
 // each takes. The form compiler and the run-time reader both check a form against it.
-enum class TPropertyKind { Integer, String, Boolean, Enum, Set, Strings, Event };
+enum class TPropertyKind { Integer, String, Boolean, Enum, Set, Strings, Event, Component };
 
 struct TPropertyInfo {
     std::string_view Name;
     TPropertyKind Kind;
-    std::vector<std::string_view> Values; // the members an Enum or a Set may take
+    // The members an Enum or a Set may take; the classes a Component may name.
+    std::vector<std::string_view> Values;
 };
 
 struct TClassInfo {
@@ -33,7 +34,8 @@ const std::vector<std::string_view>& ColorNames();
 
 // Checks a whole form: the root is of formClass (a TForm), every other object of a known
 // control class, names unique, every property known and of its kind, every event bound to
-// one of handlers. Raises EFormError with "source:line:column: object: what", the line and
+// one of handlers, every component reference naming another object of the form of a class
+// it may name. Raises EFormError with "source:line:column: object: what", the line and
 // column only when the form came from text.
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
                   std::string_view source);
