@@ -13,8 +13,10 @@
 #include "TMemo.h"
 
 #include "ExceptionMessage.h"
+#include "TableRow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -116,9 +118,61 @@ TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
     EXPECT_EQ(FForm.Clicks, 1);
 }
 
-TEST_F(TFormFixture, ALabelBelongsToItsFocusControl)
+// What assistive technology reads: the interfaces Qt builds for the form and its controls.
+QAccessibleInterface* Accessible(const TControl& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
+    EXPECT_NE(accessible, nullptr);
+    return accessible;
+}
+
+std::vector<QObject*> Related(const TControl& control, QAccessible::Relation relation)
+{
+    std::vector<QObject*> objects;
+    for (const auto& [other, found] : Accessible(control)->relations(relation))
+        if (found == relation) objects.push_back(other->object());
+    return objects;
+}
+
+TEST_F(TFormFixture, IsAFrameNamedByItsCaption)
+{
+    QAccessibleInterface* form = Accessible(FForm);
+    EXPECT_EQ(form->role(), QAccessible::Window);
+    EXPECT_EQ(form->text(QAccessible::Name), "Проба <b>");
+    EXPECT_EQ(form->childCount(), 5);
+}
+
+struct Exposed : TTableRow {
+    TControl* (*Control)(const TTestForm&);
+    QAccessible::Role Role;
+    const char* Name;
+};
+
+class TFormExposes : public TFormFixture, public testing::WithParamInterface<Exposed> {};
+
+// The heading stays a label and the notes get no name the layout does not give them.
+TEST_P(TFormExposes, ItsRoleAndName)
+{
+    const TControl& control = *GetParam().Control(FForm);
+    EXPECT_EQ(Accessible(control)->role(), GetParam().Role);
+    EXPECT_EQ(Accessible(control)->text(QAccessible::Name), QString::fromUtf8(GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TFormExposes, testing::Values(
+    Exposed{"Heading", [](const TTestForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
+    Exposed{"EntryLabel", [](const TTestForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
+    Exposed{"Entry", [](const TTestForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
+    Exposed{"Notes", [](const TTestForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
+    Exposed{"Start", [](const TTestForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
+    RowName);
+
+TEST_F(TFormFixture, ALabelLabelsItsFocusControlAndNoOther)
 {
     EXPECT_EQ(static_cast<QLabel*>(FForm.EntryLabel->Widget())->buddy(), FForm.Entry->Widget());
+    EXPECT_EQ(Related(*FForm.EntryLabel, QAccessible::Labelled), std::vector<QObject*>{FForm.Entry->Widget()});
+    EXPECT_EQ(Related(*FForm.Entry, QAccessible::Label), std::vector<QObject*>{FForm.EntryLabel->Widget()});
+    EXPECT_TRUE(Related(*FForm.Heading, QAccessible::Labelled).empty());
+    EXPECT_TRUE(Related(*FForm.Notes, QAccessible::Label).empty());
 }
 
 // The real modal box: OK closes it and the focus goes back where it was.
