@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "TErrorBox.h"
 #include "TFormWindow.h"
 
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@ QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
 {
     // Qt's cache owns what a factory returns and deletes it with its widget.
     if (auto* form = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* box = dynamic_cast<TErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 

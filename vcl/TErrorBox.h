@@ -2,8 +2,13 @@
 
 #include <QDialog>
 
-// The modal error box: stop icon, the message as plain text, OK only. A message too long
-// for the screen scrolls inside the box; Ctrl+C copies the title and the text.
+class QScrollArea;
+
+// The modal error box: stop icon, the message as plain text, OK only; a dialog with a title
+// and a close button, centred over its owner. A message too long for the screen scrolls
+// inside the box by the arrows and PageUp/PageDown while only the button takes the focus;
+// Ctrl+C copies the title and the text. Assistive technology gets an alert named by the
+// title and described by the message.
 class TErrorBox : public QDialog {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
@@ -13,8 +18,12 @@ public:
     QString ClipboardText() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString FText;
+    QScrollArea* FScroll;
 };

@@ -175,19 +175,22 @@ TEST_F(TFormFixture, ALabelLabelsItsFocusControlAndNoOther)
     EXPECT_TRUE(Related(*FForm.Notes, QAccessible::Label).empty());
 }
 
-// The real modal box: OK closes it and the focus goes back where it was.
+// The real modal box, owned by the active form: OK closes it and the focus goes back where it was.
 TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
 {
     FForm.Entry->Widget()->setFocus();
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&shown, &owner] {
         auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
         if (!box) return;
         shown = box->Text();
+        owner = box->parentWidget();
         box->findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
     });
     Application->Dispatch([](TObject*) { throw EConvertError("'x' is not a valid integer value"); }, nullptr);
     EXPECT_EQ(shown, "'x' is not a valid integer value.");
+    EXPECT_EQ(owner, FForm.Widget());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
     EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
