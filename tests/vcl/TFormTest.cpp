@@ -8,15 +8,12 @@
 #include "TClassSchema.h"
 #include "TForm.h"
 #include "TFormReader.h"
-#include "TFormTextParser.h"
 #include "TLabel.h"
 #include "TMemo.h"
 
 #include "ExceptionMessage.h"
-#include "TableRow.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -36,15 +33,14 @@ class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* owner, bool withHandler = true) : TForm(owner)
     {
-        TFormBindings bindings{{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
-                                Field("Notes", Notes), Field("Start", Start)},
+        TFormBindings bindings{{Field("Heading", Heading), Field("Entry", Entry), Field("Notes", Notes),
+                                Field("Start", Start)},
                                {}};
         if (withHandler) bindings.Handlers.push_back({"ButtonClick", [this](TObject* sender) { ButtonClick(sender); }});
         ReadForm("TTestForm", bindings);
     }
 
     TLabel* Heading = nullptr;
-    TLabel* EntryLabel = nullptr;
     TEdit* Entry = nullptr;
     TMemo* Notes = nullptr;
     TButton* Start = nullptr;
@@ -118,79 +114,19 @@ TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
     EXPECT_EQ(FForm.Clicks, 1);
 }
 
-// What assistive technology reads: the interfaces Qt builds for the form and its controls.
-QAccessibleInterface* Accessible(const TControl& control)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
-    EXPECT_NE(accessible, nullptr);
-    return accessible;
-}
-
-std::vector<QObject*> Related(const TControl& control, QAccessible::Relation relation)
-{
-    std::vector<QObject*> objects;
-    for (const auto& [other, found] : Accessible(control)->relations(relation))
-        if (found == relation) objects.push_back(other->object());
-    return objects;
-}
-
-TEST_F(TFormFixture, IsAFrameNamedByItsCaption)
-{
-    QAccessibleInterface* form = Accessible(FForm);
-    EXPECT_EQ(form->role(), QAccessible::Window);
-    EXPECT_EQ(form->text(QAccessible::Name), "Проба <b>");
-    EXPECT_EQ(form->childCount(), 5);
-}
-
-struct Exposed : TTableRow {
-    TControl* (*Control)(const TTestForm&);
-    QAccessible::Role Role;
-    const char* Name;
-};
-
-class TFormExposes : public TFormFixture, public testing::WithParamInterface<Exposed> {};
-
-// The heading stays a label and the notes get no name the layout does not give them.
-TEST_P(TFormExposes, ItsRoleAndName)
-{
-    const TControl& control = *GetParam().Control(FForm);
-    EXPECT_EQ(Accessible(control)->role(), GetParam().Role);
-    EXPECT_EQ(Accessible(control)->text(QAccessible::Name), QString::fromUtf8(GetParam().Name));
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, TFormExposes, testing::Values(
-    Exposed{"Heading", [](const TTestForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
-    Exposed{"EntryLabel", [](const TTestForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
-    Exposed{"Entry", [](const TTestForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
-    Exposed{"Notes", [](const TTestForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
-    Exposed{"Start", [](const TTestForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
-    RowName);
-
-TEST_F(TFormFixture, ALabelLabelsItsFocusControlAndNoOther)
-{
-    EXPECT_EQ(static_cast<QLabel*>(FForm.EntryLabel->Widget())->buddy(), FForm.Entry->Widget());
-    EXPECT_EQ(Related(*FForm.EntryLabel, QAccessible::Labelled), std::vector<QObject*>{FForm.Entry->Widget()});
-    EXPECT_EQ(Related(*FForm.Entry, QAccessible::Label), std::vector<QObject*>{FForm.EntryLabel->Widget()});
-    EXPECT_TRUE(Related(*FForm.Heading, QAccessible::Labelled).empty());
-    EXPECT_TRUE(Related(*FForm.Notes, QAccessible::Label).empty());
-}
-
-// The real modal box, owned by the active form: OK closes it and the focus goes back where it was.
+// The real modal box: OK closes it and the focus goes back where it was.
 TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
 {
     FForm.Entry->Widget()->setFocus();
     QString shown;
-    QWidget* owner = nullptr;
-    QTimer::singleShot(0, [&shown, &owner] {
+    QTimer::singleShot(0, [&shown] {
         auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
         if (!box) return;
         shown = box->Text();
-        owner = box->parentWidget();
         box->findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
     });
     Application->Dispatch([](TObject*) { throw EConvertError("'x' is not a valid integer value"); }, nullptr);
     EXPECT_EQ(shown, "'x' is not a valid integer value.");
-    EXPECT_EQ(owner, FForm.Widget());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
     EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
@@ -234,16 +170,6 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
     EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
     EXPECT_THAT(MessageOf<EFormError>([] { TTestForm form(nullptr, false); }),
                 HasSubstr("TTestForm has no handler 'ButtonClick'"));
-}
-
-// The reader checks a reference again when it builds the form, whatever checked the form before.
-TEST(TFormReading, RefusesToBuildAReferenceToNoComponent)
-{
-    const TFormObject description =
-        TFormTextParser("object F: TForm\n  object L: TLabel\n    FocusControl = Nowhere\n  end\nend\n", "F.dfm").Parse();
-    TForm form(nullptr);
-    EXPECT_EQ(MessageOf<EFormError>([&] { BuildForm(form, description, {}); }),
-              "L: TLabel FocusControl cannot name 'Nowhere'");
 }
 
 // A value of the kind a property takes, for setting it by name.

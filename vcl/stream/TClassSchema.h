@@ -8,13 +8,14 @@
 
 // What a form description may say: the component classes, their properties and the values
 // each takes. The form compiler and the run-time reader both check a form against it.
+// A Component names another object of the same form, of one of the classes in Values; it is
+// checked once the whole form has been read, and resolved once every object exists.
 enum class TPropertyKind { Integer, String, Boolean, Enum, Set, Strings, Event, Component };
 
 struct TPropertyInfo {
     std::string_view Name;
     TPropertyKind Kind;
-    // The members an Enum or a Set may take; the classes a Component may name.
-    std::vector<std::string_view> Values;
+    std::vector<std::string_view> Values; // the members an Enum or a Set may take
 };
 
 struct TClassInfo {
@@ -34,8 +35,7 @@ const std::vector<std::string_view>& ColorNames();
 
 // Checks a whole form: the root is of formClass (a TForm), every other object of a known
 // control class, names unique, every property known and of its kind, every event bound to
-// one of handlers, every component reference naming another object of the form of a class
-// it may name. Raises EFormError with "source:line:column: object: what", the line and
+// one of handlers. Raises EFormError with "source:line:column: object: what", the line and
 // column only when the form came from text.
 void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
                   std::string_view source);
