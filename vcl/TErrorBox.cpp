@@ -39,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        int flags = QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
+        int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight);
         if (wordWrap()) flags |= Qt::TextWordWrap;
         style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
     }
