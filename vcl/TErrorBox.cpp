@@ -122,6 +122,31 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     ok->setFocus();
 }
 
+void TErrorBox::setVisible(bool visible)
+{
+    if (visible && !isVisible() && parentWidget()) CentreOver(*parentWidget()->window());
+    QDialog::setVisible(visible);
+}
+
+// Qt's own placement works out where the frame should go and hands it on, on X11, as the
+// client area's place: the box stood a title bar too high. Here the frame is centred over the
+// owner's, taken to be as wide as the owner's own (one window manager draws both), and kept
+// on the owner's screen.
+void TErrorBox::CentreOver(const QWidget& owner)
+{
+    adjustSize();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerClient = owner.geometry();
+    const QMargins frame(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    QRect box(QPoint(), size().grownBy(frame));
+    box.moveCenter(ownerFrame.center());
+    const QRect screen = owner.screen()->availableGeometry();
+    box.moveLeft(std::clamp(box.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - box.width())));
+    box.moveTop(std::clamp(box.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - box.height())));
+    setGeometry(box.marginsRemoved(frame));
+}
+
 QString TErrorBox::ClipboardText() const
 {
     const QString rule = "---------------------------\n";

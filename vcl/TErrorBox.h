@@ -17,6 +17,8 @@ public:
     // The box as text, in the ruled layout message boxes are commonly copied in.
     QString ClipboardText() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,6 +26,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CentreOver(const QWidget& owner);
+
     QString FText;
     QScrollArea* FScroll;
 };
