@@ -135,10 +135,10 @@ TEST_P(TErrorBoxCloses, OnTheKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TErrorBoxCloses, testing::Values(
-    Closing{"Space", Qt::Key_Space, QDialog::Accepted},
-    Closing{"Return", Qt::Key_Return, QDialog::Accepted},
-    Closing{"Enter", Qt::Key_Enter, QDialog::Accepted},
-    Closing{"Escape", Qt::Key_Escape, QDialog::Rejected}),
+    Closing{{"Space"}, Qt::Key_Space, QDialog::Accepted},
+    Closing{{"Return"}, Qt::Key_Return, QDialog::Accepted},
+    Closing{{"Enter"}, Qt::Key_Enter, QDialog::Accepted},
+    Closing{{"Escape"}, Qt::Key_Escape, QDialog::Rejected}),
     RowName);
 
 // A window manager may minimise a dialog whatever it asks for; the box comes straight back.
@@ -157,11 +157,11 @@ struct Message : TTableRow {
 };
 
 const auto Messages = testing::Values(
-    Message{"Plain", "'x' is not a valid integer value."},
-    Message{"RightToLeftMark", "'\u200F3' is not a valid integer value."},
-    Message{"Hebrew", "'\u05D0' is not a valid integer value."},
-    Message{"Markup", "'<b>x</b>&amp;' is not a valid integer value."},
-    Message{"TwoLines", "'1\n2' is not a valid integer value."});
+    Message{{"Plain"}, "'x' is not a valid integer value."},
+    Message{{"RightToLeftMark"}, "'\u200F3' is not a valid integer value."},
+    Message{{"Hebrew"}, "'\u05D0' is not a valid integer value."},
+    Message{{"Markup"}, "'<b>x</b>&amp;' is not a valid integer value."},
+    Message{{"TwoLines"}, "'1\n2' is not a valid integer value."});
 
 class TErrorBoxCarries : public testing::TestWithParam<Message> {};
 
@@ -224,10 +224,10 @@ TEST_P(TErrorBoxLaysOut, TheMessageLeftToRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, TErrorBoxLaysOut, testing::Values(
-    Message{"Plain", "'x' is not a valid integer value."},
-    Message{"RightToLeftMark", "'\u200F3' is not a valid integer value."},
-    Message{"Hebrew", "'\u05D0' is not a valid integer value."},
-    Message{"Arabic", "'\u0627' is not a valid integer value."}),
+    Message{{"Plain"}, "'x' is not a valid integer value."},
+    Message{{"RightToLeftMark"}, "'\u200F3' is not a valid integer value."},
+    Message{{"Hebrew"}, "'\u05D0' is not a valid integer value."},
+    Message{{"Arabic"}, "'\u0627' is not a valid integer value."}),
     RowName);
 
 } // namespace

@@ -117,11 +117,11 @@ TEST_P(TFormExposes, EachControlsRoleAndName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TFormExposes, testing::Values(
-    Exposed{"Heading", [](const TLabelledForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
-    Exposed{"EntryLabel", [](const TLabelledForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
-    Exposed{"Entry", [](const TLabelledForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
-    Exposed{"Notes", [](const TLabelledForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
-    Exposed{"Start", [](const TLabelledForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
+    Exposed{{"Heading"}, [](const TLabelledForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
+    Exposed{{"EntryLabel"}, [](const TLabelledForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
+    Exposed{{"Entry"}, [](const TLabelledForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
+    Exposed{{"Notes"}, [](const TLabelledForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
+    Exposed{{"Start"}, [](const TLabelledForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
     RowName);
 
 } // namespace

@@ -40,17 +40,17 @@ TEST_P(TComponentReferenceRefuses, AtTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TComponentReferenceRefuses, testing::Values(
-    Refused{"NoSuchComponent", "  object L: TLabel\n    FocusControl = Edit9\n  end\n",
+    Refused{{"NoSuchComponent"}, "  object L: TLabel\n    FocusControl = Edit9\n  end\n",
             "Form.dfm:3:5: L: 'Edit9' is not a component of the form"},
-    Refused{"TheForm", "  object L: TLabel\n    FocusControl = Form1\n  end\n",
+    Refused{{"TheForm"}, "  object L: TLabel\n    FocusControl = Form1\n  end\n",
             "Form.dfm:3:5: L: FocusControl cannot name 'Form1', a TForm1"},
-    Refused{"ALabel", "  object L: TLabel\n    FocusControl = M\n  end\n  object M: TLabel\n  end\n",
+    Refused{{"ALabel"}, "  object L: TLabel\n    FocusControl = M\n  end\n  object M: TLabel\n  end\n",
             "Form.dfm:3:5: L: FocusControl cannot name 'M', a TLabel"},
-    Refused{"Itself", "  object L: TLabel\n    FocusControl = L\n  end\n",
+    Refused{{"Itself"}, "  object L: TLabel\n    FocusControl = L\n  end\n",
             "Form.dfm:3:5: L: FocusControl cannot name 'L', a TLabel"},
-    Refused{"AString", "  object L: TLabel\n    FocusControl = 'Edit1'\n  end\n  object Edit1: TEdit\n  end\n",
+    Refused{{"AString"}, "  object L: TLabel\n    FocusControl = 'Edit1'\n  end\n  object Edit1: TEdit\n  end\n",
             "Form.dfm:3:5: L: property 'FocusControl' takes a component's name"},
-    Refused{"OnAnEdit", "  object E: TEdit\n    FocusControl = E\n  end\n",
+    Refused{{"OnAnEdit"}, "  object E: TEdit\n    FocusControl = E\n  end\n",
             "Form.dfm:3:5: E: TEdit has no property 'FocusControl'"}),
     RowName);
 
