@@ -75,7 +75,7 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new TLeftToRightLabel(text);
+    auto* message = new TLeftToRightLabel(text, this);
     message->setObjectName("text");
     message->setTextFormat(Qt::PlainText);
 
