@@ -29,5 +29,5 @@ private:
     void CentreOver(const QWidget& owner);
 
     QString FText;
-    QScrollArea* FScroll;
+    QScrollArea* FScroll = nullptr;
 };
