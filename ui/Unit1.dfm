@@ -33,6 +33,7 @@ object Form1: TForm1
     Width = 48
     Height = 20
     Caption = 'Число'
+    FocusControl = Edit1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -16

@@ -144,9 +144,12 @@ void TApplication::ShowException(const std::exception& error)
         FErrorDisplay(FTitle, text);
         return;
     }
-    // The box takes the focus; after OK it goes back to the control that had it, whatever
+    // The box belongs to the active form, or to the main form while no window is active
+    // (before the window manager has activated one), so that it is never a window of its own.
+    // It takes the focus; after OK the focus goes back to the control that had it, whatever
     // the window manager does with the activation.
-    const QPointer<QWidget> window = QApplication::activeWindow();
+    QPointer<QWidget> window = QApplication::activeWindow();
+    if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     TErrorBox box(ToQString(FTitle), ToQString(text), window);
     box.exec();

@@ -37,6 +37,11 @@ bool TComponent::SetEvent(std::string_view, TNotifyEvent)
     return false;
 }
 
+bool TComponent::SetReference(std::string_view, TComponent&)
+{
+    return false;
+}
+
 void TComponent::DestroyComponents()
 {
     while (!FComponents.empty()) FComponents.pop_back();

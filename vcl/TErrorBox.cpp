@@ -1,11 +1,15 @@
 #include "TErrorBox.h"
 
+#include "Accessibility.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,10 +19,55 @@
 
 #include <algorithm>
 
-TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent) : QDialog(parent), FText(text)
+namespace {
+
+// The library's interfaces have to be in place before the dialog exists.
+QWidget* WithAccessibility(QWidget* parent)
+{
+    InstallAccessibility();
+    return parent;
+}
+
+// A plain-text label laid out left to right whatever its text: QLabel takes the direction
+// from the first strong character, so a message opening with a right-to-left mark would read
+// from its end.
+class TLeftToRightLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight);
+        if (wordWrap()) flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
+bool IsScrollKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(WithAccessibility(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                             Qt::WindowCloseButtonHint),
+      FText(text)
 {
     setWindowTitle(title);
     setModal(true);
+    setAccessibleDescription(text);
 
     auto* icon = new QLabel(this);
     icon->setObjectName("icon");
@@ -26,7 +75,7 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new QLabel(text);
+    auto* message = new TLeftToRightLabel(text, this);
     message->setObjectName("text");
     message->setTextFormat(Qt::PlainText);
 
@@ -43,36 +92,76 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     const int wrapped = message->heightForWidth(width);
     const int height = wrapped > 0 ? wrapped : message->sizeHint().height();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("scroll");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(message);
-    scroll->setBackgroundRole(QPalette::Window);
-    const int scrollBar = height > maxHeight ? scroll->verticalScrollBar()->sizeHint().width() : 0;
-    scroll->setMinimumSize(width + scrollBar, std::min(height, maxHeight));
-    scroll->setMaximumHeight(maxHeight);
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName("scroll");
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setWidgetResizable(true);
+    FScroll->setWidget(message);
+    FScroll->setBackgroundRole(QPalette::Window);
+    // It would take the focus without showing it; the box scrolls it from the button instead.
+    FScroll->setFocusPolicy(Qt::NoFocus);
+    const int scrollBar = height > maxHeight ? FScroll->verticalScrollBar()->sizeHint().width() : 0;
+    FScroll->setMinimumSize(width + scrollBar, std::min(height, maxHeight));
+    FScroll->setMaximumHeight(maxHeight);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setObjectName("buttons");
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->installEventFilter(this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addSpacing(8);
-    row->addWidget(scroll, 1);
+    row->addWidget(FScroll, 1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(row);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    ok->setFocus();
+}
+
+void TErrorBox::setVisible(bool visible)
+{
+    if (visible && !isVisible() && parentWidget()) CentreOver(*parentWidget()->window());
+    QDialog::setVisible(visible);
+}
+
+// Qt's own placement works out where the frame should go and hands it on, on X11, as the
+// client area's place: the box stood a title bar too high. Here the frame is centred over the
+// owner's, taken to be as wide as the owner's own (one window manager draws both), and kept
+// on the owner's screen.
+void TErrorBox::CentreOver(const QWidget& owner)
+{
+    adjustSize();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerClient = owner.geometry();
+    const QMargins frame(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    QRect box(QPoint(), size().grownBy(frame));
+    box.moveCenter(ownerFrame.center());
+    const QRect screen = owner.screen()->availableGeometry();
+    box.moveLeft(std::clamp(box.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - box.width())));
+    box.moveTop(std::clamp(box.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - box.height())));
+    setGeometry(box.marginsRemoved(frame));
 }
 
 QString TErrorBox::ClipboardText() const
 {
     const QString rule = "---------------------------\n";
     return rule + windowTitle() + "\n" + rule + FText + "\n" + rule + "OK\n" + rule;
+}
+
+// The button would move the focus on the arrows, and there is nowhere else for it to go:
+// they and PageUp/PageDown scroll the message.
+bool TErrorBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsScrollKey(static_cast<QKeyEvent*>(event)->key())) {
+        QCoreApplication::sendEvent(FScroll, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TErrorBox::keyPressEvent(QKeyEvent* event)
@@ -82,4 +171,23 @@ void TErrorBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Announced as Qt's own message box announces itself (AT-SPI has no such event; other
+// platforms' bridges sound and report it).
+void TErrorBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+// A window manager that offers to minimise a dialog anyway (openbox does, whatever the
+// window asks for) would hide the box and its owner with it; the box comes straight back.
+void TErrorBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
 }

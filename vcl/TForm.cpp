@@ -1,11 +1,24 @@
 #include "TForm.h"
 
+#include "Accessibility.h"
 #include "QtText.h"
 #include "TFormReader.h"
+#include "TFormWindow.h"
 
 #include <algorithm>
 
-TForm::TForm(TComponent* owner) : TControl(owner, std::make_unique<QWidget>())
+namespace {
+
+// The library's interfaces have to be in place before the window exists.
+std::unique_ptr<QWidget> MakeWindow()
+{
+    InstallAccessibility();
+    return std::make_unique<TFormWindow>();
+}
+
+} // namespace
+
+TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 {
     Widget()->setAttribute(Qt::WA_QuitOnClose);
 }

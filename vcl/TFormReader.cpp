@@ -24,7 +24,10 @@ public:
         // The form's own class is the program's; its properties are those of TForm.
         const TClassInfo& info = *FindClassInfo(&component == &FForm ? "TForm" : description.ClassName);
         for (const TFormProperty& property : description.Properties) {
-            if (FindPropertyInfo(info, property.Name)->Kind == TPropertyKind::Event) {
+            const TPropertyKind kind = FindPropertyInfo(info, property.Name)->Kind;
+            if (kind == TPropertyKind::Component) {
+                FFixups.push_back({&component, &description, &property});
+            } else if (kind == TPropertyKind::Event) {
                 const std::string& name = std::get<TFormIdent>(property.Value).Name;
                 if (!component.SetEvent(property.Name, Handler(name)))
                     Fail(description, "has no event " + property.Name);
@@ -45,6 +48,17 @@ public:
             Properties(created, child);
             Children(created, child);
             created.Loaded();
+        }
+    }
+
+    // A reference may name a control made after the one that holds it.
+    void Fixups()
+    {
+        for (const TFixup& fixup : FFixups) {
+            const std::string& name = std::get<TFormIdent>(fixup.Property->Value).Name;
+            TComponent* target = FForm.FindComponent(name);
+            if (!target || !fixup.Component->SetReference(fixup.Property->Name, *target))
+                Fail(*fixup.Description, fixup.Property->Name + " cannot name '" + name + "'");
         }
     }
 
@@ -71,8 +85,15 @@ private:
         throw EFormError(description.Name + ": " + description.ClassName + " " + what);
     }
 
+    struct TFixup {
+        TComponent* Component;
+        const TFormObject* Description;
+        const TFormProperty* Property;
+    };
+
     TForm& FForm;
     const TFormBindings& FBindings;
+    std::vector<TFixup> FFixups;
 };
 
 std::vector<std::string> HandlerNames(const TFormBindings& bindings)
@@ -89,6 +110,7 @@ void BuildForm(TForm& form, const TFormObject& description, const TFormBindings&
     form.SetName(description.Name);
     builder.Properties(form, description);
     builder.Children(form, description);
+    builder.Fixups();
     builder.Fields();
     form.Loaded();
 }

@@ -34,6 +34,20 @@ bool TLabel::SetProperty(std::string_view name, const TFormValue& value)
     return true;
 }
 
+// Qt's buddy is what its accessibility reads: the label-for relation and the control's name.
+void TLabel::SetFocusControl(TControl* control)
+{
+    Label()->setBuddy(control ? control->Widget() : nullptr);
+}
+
+bool TLabel::SetReference(std::string_view name, TComponent& component)
+{
+    auto* control = dynamic_cast<TControl*>(&component);
+    if (name != "FocusControl" || !control || control == this) return TControl::SetReference(name, component);
+    SetFocusControl(control);
+    return true;
+}
+
 void TLabel::ApplyBounds()
 {
     Label()->move(FLeft, FTop);

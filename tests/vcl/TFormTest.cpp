@@ -182,7 +182,8 @@ TFormValue SampleValue(const TPropertyInfo& property)
     case TPropertyKind::Enum: return TFormIdent{std::string(property.Values.front())};
     case TPropertyKind::Set: return TFormSet{{std::string(property.Values.front())}};
     case TPropertyKind::Strings: return TFormStrings{{"x"}};
-    case TPropertyKind::Event: break;
+    case TPropertyKind::Event:
+    case TPropertyKind::Component: break;
     }
     return TFormIdent{"Handler"};
 }
@@ -196,9 +197,17 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
             info.Name == "TForm" ? std::make_unique<TForm>(nullptr) : CreateControl(info.Name, nullptr);
         for (const TClassInfo* level = &info; level; level = FindClassInfo(level->Parent))
             for (const TPropertyInfo& property : level->Properties) {
-                const bool taken = property.Kind == TPropertyKind::Event
-                                       ? control->SetEvent(property.Name, [](TObject*) {})
-                                       : control->SetProperty(property.Name, SampleValue(property));
+                bool taken = false;
+                if (property.Kind == TPropertyKind::Event) {
+                    taken = control->SetEvent(property.Name, [](TObject*) {});
+                } else if (property.Kind == TPropertyKind::Component) {
+                    // Every class the reference may name is taken.
+                    taken = true;
+                    for (std::string_view target : property.Values)
+                        taken = control->SetReference(property.Name, *CreateControl(target, nullptr)) && taken;
+                } else {
+                    taken = control->SetProperty(property.Name, SampleValue(property));
+                }
                 EXPECT_TRUE(taken) << info.Name << "." << property.Name;
             }
         EXPECT_FALSE(control->SetProperty("NoSuchProperty", std::int32_t{1})) << info.Name;

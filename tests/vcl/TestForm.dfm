@@ -23,6 +23,14 @@ object TestForm: TTestForm
     Font.Height = -16
     Font.Style = [fsBold]
   end
+  object EntryLabel: TLabel
+    Left = 80
+    Top = 40
+    Width = 40
+    Height = 13
+    Caption = 'Число'
+    FocusControl = Entry
+  end
   object Entry: TEdit
     Left = 10
     Top = 40

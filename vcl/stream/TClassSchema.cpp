@@ -4,6 +4,7 @@
 #include "FormStreamFormat.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -37,6 +38,7 @@ const char* KindName(TPropertyKind kind)
     case K::Set: return "a set";
     case K::Strings: return "a list of strings";
     case K::Event: return "a handler's name";
+    case K::Component: return "a component's name";
     }
     return "a value";
 }
@@ -48,7 +50,8 @@ bool HasKind(const TFormValue& value, TPropertyKind kind)
     case K::String: return std::holds_alternative<std::string>(value);
     case K::Boolean: return std::holds_alternative<bool>(value);
     case K::Enum:
-    case K::Event: return std::holds_alternative<TFormIdent>(value);
+    case K::Event:
+    case K::Component: return std::holds_alternative<TFormIdent>(value);
     case K::Set: return std::holds_alternative<TFormSet>(value);
     case K::Strings: return std::holds_alternative<TFormStrings>(value);
     }
@@ -87,6 +90,7 @@ public:
             Fail(object, object.Where, "unknown control class '" + object.ClassName + "'");
         if (!FNames.insert(object.Name).second)
             Fail(object, object.Where, "a second object named '" + object.Name + "'");
+        FClassOf.emplace(object.Name, object.ClassName);
 
         std::set<std::string> seen;
         for (const TFormProperty& property : object.Properties) {
@@ -103,7 +107,28 @@ public:
         for (const TFormObject& child : object.Children) Object(child, false);
     }
 
+    // A reference may name an object that comes later in the form, so the references are
+    // checked once every object has been seen.
+    void References() const
+    {
+        for (const TReference& reference : FReferences) {
+            const auto found = FClassOf.find(reference.Target);
+            if (found == FClassOf.end())
+                Fail(reference.Object, reference.Where, "'" + reference.Target + "' is not a component of the form");
+            if (!Contains(reference.Info->Values, found->second))
+                Fail(reference.Object, reference.Where,
+                     std::string(reference.Info->Name) + " cannot name '" + reference.Target + "', a " + found->second);
+        }
+    }
+
 private:
+    struct TReference {
+        std::string Object;
+        TFormPosition Where;
+        const TPropertyInfo* Info;
+        std::string Target;
+    };
+
     void Value(const TFormObject& object, const TFormProperty& property, const TPropertyInfo& info)
     {
         if (!HasKind(property.Value, info.Kind))
@@ -125,21 +150,30 @@ private:
             const std::string& name = std::get<TFormIdent>(property.Value).Name;
             if (std::find(FHandlers.begin(), FHandlers.end(), name) == FHandlers.end())
                 Fail(object, property.Where, std::string(FFormClass) + " has no handler '" + name + "'");
+        } else if (info.Kind == K::Component) {
+            FReferences.push_back({object.Name, property.Where, &info, std::get<TFormIdent>(property.Value).Name});
         }
     }
 
     // Names the object too: a form read from its binary stream has no lines to point at.
     [[noreturn]] void Fail(const TFormObject& object, const TFormPosition& where, const std::string& what) const
     {
+        Fail(object.Name, where, what);
+    }
+
+    [[noreturn]] void Fail(const std::string& object, const TFormPosition& where, const std::string& what) const
+    {
         std::string message(FSource);
         if (where.Line > 0) message += ":" + std::to_string(where.Line) + ":" + std::to_string(where.Column);
-        throw EFormError(message + ": " + object.Name + ": " + what);
+        throw EFormError(message + ": " + object + ": " + what);
     }
 
     std::string_view FFormClass;
     const std::vector<std::string>& FHandlers;
     std::string_view FSource;
     std::set<std::string> FNames;
+    std::map<std::string, std::string> FClassOf;
+    std::vector<TReference> FReferences;
 };
 
 } // namespace
@@ -171,6 +205,7 @@ const std::vector<TClassInfo>& AllClassInfo()
         }, true},
         {"TLabel", "TControl", {
             {"Caption", K::String, {}},
+            {"FocusControl", K::Component, {"TEdit", "TButton", "TMemo"}},
         }},
         {"TEdit", "TControl", {
             {"Text", K::String, {}},
@@ -249,4 +284,5 @@ void ValidateForm(const TFormObject& root, std::string_view formClass, const std
     TValidator validator(formClass, handlers, source);
     validator.Depth(root, 1);
     validator.Object(root, true);
+    validator.References();
 }

@@ -10,7 +10,9 @@
 
 // What a form description may say: the component classes, their properties and the values
 // each takes. The form compiler and the run-time reader both check a form against it.
-enum class TPropertyKind { Integer, String, Boolean, Enum, Set, Strings, Event };
+// A Component names another object of the same form, of one of the classes in Values; it is
+// checked once the whole form has been read, and resolved once every object exists.
+enum class TPropertyKind { Integer, String, Boolean, Enum, Set, Strings, Event, Component };
 
 struct TPropertyInfo {
     std::string_view Name;

@@ -1,0 +1,6 @@
+object TestForm: TTestForm
+  object Caption: TLabel
+    Caption = 'Число'
+    FocusControl = Entry
+  end
+end
