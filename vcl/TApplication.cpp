@@ -74,6 +74,10 @@ void TApplication::Finalize()
     DestroyComponents();
     FMainForm = nullptr;
     FTranslator.reset();
+    // Qt 6.4's Wayland plugin can hang while it disconnects: its event thread waits in
+    // wl_display_read_events for a reader that never comes. The program is ending, so the
+    // connection is left for the process's end to close.
+    if (FQtApplication && QGuiApplication::platformName().startsWith("wayland")) (void)FQtApplication.release();
     FQtApplication.reset();
 }
 
