@@ -49,6 +49,13 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    // On a Wayland session Qt would pick its Wayland plugin, and a compositor places windows
+    // as it likes. Through Xwayland the window stands where the form puts it; without an X
+    // server Qt falls back to Wayland. A platform the user chose is left alone.
+    const bool waylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
     FQtApplication = std::make_unique<QApplication>(argc, argv);
     const QString executable = QCoreApplication::applicationFilePath();
     FTitle = TitleFromExecutable(executable.toStdString());
@@ -81,6 +88,10 @@ void TApplication::Finalize()
     DestroyComponents();
     FMainForm = nullptr;
     FTranslator.reset();
+    // Qt 6.4's Wayland plugin can hang while it disconnects: its event thread waits in
+    // wl_display_read_events for a reader that never comes. The program is ending, so the
+    // connection is left for the process's end to close.
+    if (FQtApplication && QGuiApplication::platformName().startsWith("wayland")) (void)FQtApplication.release();
     FQtApplication.reset();
 }
 

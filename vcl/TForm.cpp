@@ -5,6 +5,9 @@
 #include "TFormReader.h"
 #include "TFormWindow.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+
 #include <algorithm>
 
 namespace {
@@ -52,6 +55,45 @@ void TForm::Loaded()
     ApplyTabOrder();
 }
 
+namespace {
+
+// Keeps a fixed frame at its size on native Wayland, where the size hints cannot do it: Qt
+// bounds the compositor's maximised size by the window's maximum before the program hears
+// of the new state, and weston then ends the connection. So the maximum stays open, the
+// minimum holds, and a resize of the window in its normal state (a drag on the frame) is
+// undone; a window may stay smaller than a resize offers. Maximised or full screen, the
+// window takes the compositor's size, and the controls keep their places.
+class TOpenFixedFrame : public QObject {
+public:
+    TOpenFixedFrame(QWidget& window, QSize size) : QObject(&window), FWindow(window), FSize(size)
+    {
+        window.setMinimumSize(size);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(size);
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The new state reaches the widget before the size that goes with it.
+        if (watched == &FWindow && event->type() == QEvent::Resize && FWindow.size() != FSize &&
+            !(FWindow.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            FWindow.resize(FSize);
+        return false;
+    }
+
+private:
+    QWidget& FWindow;
+    QSize FSize;
+};
+
+bool IsNativeWayland()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+} // namespace
+
 // Left and Top place the outer frame, as move() does for a window; the client size is set
 // first so that the frame is measured around it.
 void TForm::ApplyBounds()
@@ -68,6 +110,7 @@ void TForm::ApplyBounds()
 
     const QSize client = FClientWidth > 0 ? QSize(FClientWidth, FClientHeight) : QSize(FWidth, FHeight);
     if (FSizeable) window.resize(client);
+    else if (IsNativeWayland()) new TOpenFixedFrame(window, client);
     else window.setFixedSize(client);
     window.move(FLeft, FTop);
 }

@@ -1,0 +1,118 @@
+# Sourced: starts weston on its own Xvfb display, with Xwayland, and stops both on exit.
+# Sets WESTON_X11 (the outer display, where the input goes), XWAYLAND_DISPLAY,
+# WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Every process is tracked by its id and ended by it.
+
+WESTON_PIDS=()
+
+weston_stop() {
+  local pid
+  for pid in "${WESTON_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${WESTON_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  WESTON_PIDS=()
+  [[ -n "${WESTON_DIR:-}" ]] && rm -rf "$WESTON_DIR"
+}
+
+# Polls COMMAND until it succeeds, for at most SECONDS.
+weston_poll() {
+  local seconds=$1 deadline
+  shift
+  deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+weston_start() {
+  WESTON_DIR=$(mktemp -d)
+  trap weston_stop EXIT
+  export LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+
+  local displayfd
+  exec {displayfd}>"$WESTON_DIR/display"
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$WESTON_DIR/xvfb.log" 2>&1 &
+  WESTON_PIDS+=($!)
+  exec {displayfd}>&-
+  weston_poll 10 test -s "$WESTON_DIR/display" ||
+    { echo "westonsession: Xvfb did not start" >&2; cat "$WESTON_DIR/xvfb.log" >&2; return 1; }
+  WESTON_X11=":$(head -n1 "$WESTON_DIR/display")"
+
+  # No on-screen keyboard over the window, no animations to wait for, a black background
+  # and no panel, so that a window is the only thing on the screen besides the pointer.
+  cat >"$WESTON_DIR/weston.ini" <<'EOF'
+[shell]
+background-color=0xff000000
+panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=/bin/true
+EOF
+  export XDG_RUNTIME_DIR="$WESTON_DIR/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  DISPLAY=$WESTON_X11 weston --backend=x11-backend.so --width=1280 --height=768 --socket=wayland-e2e \
+    --use-pixman --xwayland --idle-time=0 --config="$WESTON_DIR/weston.ini" --log="$WESTON_DIR/weston.log" \
+    >"$WESTON_DIR/weston.out" 2>&1 &
+  WESTON_PIDS=($! "${WESTON_PIDS[@]}")
+
+  # Xwayland takes the lowest free display number: weston says which.
+  weston_poll 15 grep -qs 'xserver listening on display' "$WESTON_DIR/weston.log" ||
+    { echo "westonsession: weston did not start Xwayland" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
+  XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_DIR/weston.log" | head -n1)
+  export WAYLAND_DISPLAY=wayland-e2e
+  # Xwayland starts with its first client; the clipboard bridge needs it running.
+  weston_poll 15 env DISPLAY="$XWAYLAND_DISPLAY" xprop -root _NET_SUPPORTED >/dev/null 2>&1 ||
+    { echo "westonsession: Xwayland did not answer" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
+}
+
+# Moves weston's pointer to X,Y of its output. The x11 backend follows the pointer's motion,
+# so it goes to the corner first, where it stops whatever it was before.
+weston_pointer() {
+  DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove "$1" "$2" sleep 0.05
+}
+
+weston_click() {
+  weston_pointer "$1" "$2"
+  DISPLAY=$WESTON_X11 xdotool click 1
+}
+
+weston_keys() {
+  DISPLAY=$WESTON_X11 xdotool key --clearmodifiers "$@"
+}
+
+weston_type() {
+  DISPLAY=$WESTON_X11 xdotool type --delay 20 "$1"
+}
+
+# Prints WxH+X+Y of what stands on weston's black background, the pointer parked in the corner
+# and left out; nothing when the screen is empty.
+weston_frame() {
+  weston_pointer 0 0
+  DISPLAY=$WESTON_X11 import -window root "$WESTON_DIR/screen.png" 2>/dev/null || return 0
+  convert "$WESTON_DIR/screen.png" -crop 1280x768+0+0 +repage -fill black -draw 'rectangle 0,0 40,40' \
+    -format '%@' info: 2>/dev/null | sed -n '/^[1-9][0-9]*x[1-9][0-9]*+[0-9]*+[0-9]*$/p'
+}
+
+# Waits until the frame on the screen is SIZE (WxH) and prints WxH+X+Y; prints the last
+# one seen and fails after SECONDS.
+weston_wait_frame() {
+  local size=$1 seconds=${2:-10} deadline frame
+  deadline=$((SECONDS + seconds))
+  while :; do
+    frame=$(weston_frame)
+    [[ "${frame%%+*}" == "$size" ]] && { echo "$frame"; return 0; }
+    ((SECONDS < deadline)) || { echo "${frame:-nothing}"; return 1; }
+  done
+}
+
+# The clipboard as an X client of Xwayland sees it.
+weston_clipboard() {
+  DISPLAY=$XWAYLAND_DISPLAY timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
