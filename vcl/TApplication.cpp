@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Exception.h"
+#include "Platform.h"
 #include "QtText.h"
 #include "TErrorBox.h"
 #include "TForm.h"
@@ -91,7 +92,7 @@ void TApplication::Finalize()
     // Qt 6.4's Wayland plugin can hang while it disconnects: its event thread waits in
     // wl_display_read_events for a reader that never comes. The program is ending, so the
     // connection is left for the process's end to close.
-    if (FQtApplication && QGuiApplication::platformName().startsWith("wayland")) (void)FQtApplication.release();
+    if (FQtApplication && IsNativeWayland()) (void)FQtApplication.release();
     FQtApplication.reset();
 }
 

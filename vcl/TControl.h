@@ -12,8 +12,8 @@
 
 // A component with a Qt widget: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
-// The widget has one owner: its Qt parent once it has one, the control until then. The control
-// only observes it, so it is deleted once whichever of the two goes first.
+// The widget is deleted once, by whichever goes first: the control, or its Qt parent's widget.
+// The control watches it through a QPointer, so it never deletes a widget already gone.
 class TControl : public TComponent {
 public:
     ~TControl() override;

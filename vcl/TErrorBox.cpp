@@ -111,12 +111,12 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->installEventFilter(this);
 
+    auto* column = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
+    column->addLayout(row);
     row->addWidget(icon);
     row->addSpacing(8);
     row->addWidget(FScroll, 1);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(row);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();

@@ -1,12 +1,11 @@
 #include "TForm.h"
 
 #include "Accessibility.h"
+#include "Platform.h"
 #include "QtText.h"
 #include "TFormReader.h"
 #include "TFormWindow.h"
-
-#include <QEvent>
-#include <QGuiApplication>
+#include "TOpenFixedFrame.h"
 
 #include <algorithm>
 
@@ -54,45 +53,6 @@ void TForm::Loaded()
     TControl::Loaded();
     ApplyTabOrder();
 }
-
-namespace {
-
-// Keeps a fixed frame at its size on native Wayland, where the size hints cannot do it: Qt
-// bounds the compositor's maximised size by the window's maximum before the program hears
-// of the new state, and weston then ends the connection. So the maximum stays open, the
-// minimum holds, and a resize of the window in its normal state (a drag on the frame) is
-// undone; a window may stay smaller than a resize offers. Maximised or full screen, the
-// window takes the compositor's size, and the controls keep their places.
-class TOpenFixedFrame : public QObject {
-public:
-    TOpenFixedFrame(QWidget& window, QSize size) : QObject(&window), FWindow(window), FSize(size)
-    {
-        window.setMinimumSize(size);
-        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window.resize(size);
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The new state reaches the widget before the size that goes with it.
-        if (watched == &FWindow && event->type() == QEvent::Resize && FWindow.size() != FSize &&
-            !(FWindow.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            FWindow.resize(FSize);
-        return false;
-    }
-
-private:
-    QWidget& FWindow;
-    QSize FSize;
-};
-
-bool IsNativeWayland()
-{
-    return QGuiApplication::platformName().startsWith("wayland");
-}
-
-} // namespace
 
 // Left and Top place the outer frame, as move() does for a window; the client size is set
 // first so that the frame is measured around it.

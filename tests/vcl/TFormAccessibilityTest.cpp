@@ -8,6 +8,7 @@
 #include "TLabel.h"
 #include "TMemo.h"
 
+#include "ModalWatch.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,13 +90,13 @@ TEST_F(TFormAccessibility, ALabelLabelsItsFocusControlAndNoOther)
 TEST_F(TFormAccessibility, TheErrorBoxBelongsToTheActiveForm)
 {
     QWidget* owner = nullptr;
-    QTimer::singleShot(0, [&owner] {
-        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        owner = box->parentWidget();
-        box->findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
+    const TModalWatch<TErrorBox> watch([&owner](TErrorBox& box) {
+        owner = box.parentWidget();
+        box.findChild<QDialogButtonBox*>("buttons")->buttons().front()->click();
     });
     Application->Dispatch([](TObject*) { throw EConvertError("'x' is not a valid integer value"); }, nullptr);
+    EXPECT_EQ(watch.Answered(), 1);
+    EXPECT_EQ(watch.Unexpected(), 0);
     EXPECT_EQ(owner, FForm.Widget());
 }
 
