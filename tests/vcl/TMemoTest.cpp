@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "LineSelection.h"
 #include "TableRow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,13 +52,9 @@ protected:
         for (const std::string& line : table) lines.Add(line);
     }
 
-    // Selects from the start of one line to the end of another.
     void Select(int firstLine, int lastLine)
     {
-        QTextCursor cursor(Editor().document()->findBlockByNumber(firstLine));
-        const QTextBlock last = Editor().document()->findBlockByNumber(lastLine);
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        Editor().setTextCursor(cursor);
+        Editor().setTextCursor(LineSelection(*Editor().document(), firstLine, lastLine));
     }
 
     TMemo FMemo{nullptr};
