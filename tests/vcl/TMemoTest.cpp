@@ -4,7 +4,10 @@
 #include "TableRow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -55,6 +58,46 @@ protected:
     void Select(int firstLine, int lastLine)
     {
         Editor().setTextCursor(LineSelection(*Editor().document(), firstLine, lastLine));
+    }
+
+    // A point of the text area's viewport on the character at the position.
+    QPoint PointAt(int position)
+    {
+        QTextCursor cursor(Editor().document());
+        cursor.setPosition(position);
+        const QRect rect = Editor().cursorRect(cursor);
+        return {rect.left() + 2, rect.center().y()};
+    }
+
+    // Starts a drag as the user does, pressing on the selection and moving away. The offscreen
+    // platform ends every drag at once, dropped nowhere; the drag, deleted later, still holds
+    // what it carries.
+    const QMimeData* StartDrag()
+    {
+        QWidget* viewport = Editor().viewport();
+        const QPoint from = PointAt(Editor().textCursor().selectionStart() + 1);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
+        const QDrag* drag = Editor().findChild<QDrag*>();
+        return drag ? drag->mimeData() : nullptr;
+    }
+
+    // Ends the drag with a move to where the cursor is, as Qt plays one within the text area:
+    // the selection is removed first, then what the drag carries is dropped.
+    void MoveWithin(const QMimeData& dragged, const QTextCursor& target)
+    {
+        QWidget* viewport = Editor().viewport();
+        Editor().textCursor().removeSelectedText();
+        const QPoint to = PointAt(target.position());
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        // The drop goes where the entering drag was accepted.
+        QDragEnterEvent enter(to, actions, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(to, actions, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     }
 
     TMemo FMemo{nullptr};
@@ -197,6 +240,19 @@ TEST_F(TMemoFixture, APasteOfRichTextInsertsItsPlainText)
     QGuiApplication::clipboard()->setMimeData(formatted.release());
     QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"**5!**=120"})) << "no plain text, nothing to insert";
+}
+
+TEST_F(TMemoFixture, ADragMoveWithinTheTextAreaMovesTheTextWhole)
+{
+    Press({"1!=1", "2!=2", "3!=6", ""});
+    Select(0, 1);
+    const QMimeData* dragged = StartDrag();
+    ASSERT_NE(dragged, nullptr) << "no drag started";
+    EXPECT_EQ(dragged->formats(), QStringList{"text/plain"});
+    QTextCursor end(Editor().document());
+    end.movePosition(QTextCursor::End);
+    MoveWithin(*dragged, end);
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "3!=6", "1!=1", "2!=2"})) << "the drag took its text at once";
 }
 
 #if defined(__has_feature)
