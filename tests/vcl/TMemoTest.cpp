@@ -34,6 +34,15 @@ std::vector<std::string> LinesOf(const TStrings& lines)
 
 using Lines = std::vector<std::string>;
 
+// A point of the text area's viewport on the character at the position.
+QPoint PointAt(const QPlainTextEdit& editor, int position)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(position);
+    const QRect rect = editor.cursorRect(cursor);
+    return {rect.left() + 2, rect.center().y()};
+}
+
 class TMemoFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -60,22 +69,13 @@ protected:
         Editor().setTextCursor(LineSelection(*Editor().document(), firstLine, lastLine));
     }
 
-    // A point of the text area's viewport on the character at the position.
-    QPoint PointAt(int position)
-    {
-        QTextCursor cursor(Editor().document());
-        cursor.setPosition(position);
-        const QRect rect = Editor().cursorRect(cursor);
-        return {rect.left() + 2, rect.center().y()};
-    }
-
     // Starts a drag as the user does, pressing on the selection and moving away. The offscreen
     // platform ends every drag at once, dropped nowhere; the drag, deleted later, still holds
     // what it carries.
     const QMimeData* StartDrag()
     {
         QWidget* viewport = Editor().viewport();
-        const QPoint from = PointAt(Editor().textCursor().selectionStart() + 1);
+        const QPoint from = PointAt(Editor(), Editor().textCursor().selectionStart() + 1);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
         const QDrag* drag = Editor().findChild<QDrag*>();
@@ -88,7 +88,7 @@ protected:
     {
         QWidget* viewport = Editor().viewport();
         Editor().textCursor().removeSelectedText();
-        const QPoint to = PointAt(target.position());
+        const QPoint to = PointAt(Editor(), target.position());
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
         // The drop goes where the entering drag was accepted.
         QDragEnterEvent enter(to, actions, &dragged, Qt::LeftButton, {});
@@ -254,6 +254,68 @@ TEST_F(TMemoFixture, ADragMoveWithinTheTextAreaMovesTheTextWhole)
     MoveWithin(*dragged, end);
     EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "3!=6", "1!=1", "2!=2"})) << "the drag took its text at once";
 }
+
+// The ways the user selects the last line of the table, "4!=24", or a part of it.
+void ShiftEnd(QPlainTextEdit& editor)
+{
+    editor.setTextCursor(QTextCursor(editor.document()->lastBlock()));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ShiftModifier);
+}
+
+void DoubleClick(QPlainTextEdit& editor)
+{
+    const QPoint on24 = PointAt(editor, editor.document()->lastBlock().position() + 3);
+    QTest::mouseDClick(editor.viewport(), Qt::LeftButton, {}, on24);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, on24);
+}
+
+void Sweep(QPlainTextEdit& editor)
+{
+    const QTextBlock line = editor.document()->lastBlock();
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointAt(editor, line.position()));
+    const QPoint end = PointAt(editor, line.position() + line.length() - 1) + QPoint(20, 0);
+    QTest::mouseMove(editor.viewport(), end);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, end);
+}
+
+struct PrimaryRow : TTableRow {
+    void (*select)(QPlainTextEdit& editor);
+    std::string selected;
+    // The selection after a 0 went in after its first character.
+    std::string edited;
+};
+
+class TMemoPrimarySelection : public TMemoFixture, public testing::WithParamInterface<PrimaryRow> {};
+
+// Copying the text on every key or click that selects would make each wait for the copy of
+// what may be tens of megabytes.
+TEST_P(TMemoPrimarySelection, IsReadWhenAskedAndKeptOnceRead)
+{
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (!clipboard.supportsSelection()) {
+        ASSERT_NE(QGuiApplication::platformName(), "xcb");
+        GTEST_SKIP() << "no primary selection here; it runs under X too";
+    }
+    clipboard.clear(QClipboard::Selection);
+    Press({"1!=1", "2!=2", "3!=6", "4!=24"});
+    GetParam().select(Editor());
+    const QTextCursor selection = Editor().textCursor();
+    ASSERT_EQ(selection.selectedText().toStdString(), GetParam().selected);
+
+    QTextCursor inside(Editor().document());
+    inside.setPosition(selection.selectionStart() + 1);
+    inside.insertText("0");
+    EXPECT_EQ(clipboard.mimeData(QClipboard::Selection)->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "read when asked";
+    inside.insertText("0");
+    EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "kept once read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TMemoPrimarySelection, testing::Values(
+    PrimaryRow{{"ShiftEnd"}, ShiftEnd, "4!=24", "40!=24"},
+    PrimaryRow{{"DoubleClick"}, DoubleClick, "24", "204"},
+    PrimaryRow{{"Sweep"}, Sweep, "4!=24", "40!=24"}),
+    RowName);
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
