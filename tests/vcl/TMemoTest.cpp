@@ -305,7 +305,9 @@ TEST_P(TMemoPrimarySelection, IsReadWhenAskedAndKeptOnceRead)
     QTextCursor inside(Editor().document());
     inside.setPosition(selection.selectionStart() + 1);
     inside.insertText("0");
-    EXPECT_EQ(clipboard.mimeData(QClipboard::Selection)->formats(), QStringList{"text/plain"});
+    const QMimeData* primary = clipboard.mimeData(QClipboard::Selection);
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->formats(), QStringList{"text/plain"});
     EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "read when asked";
     inside.insertText("0");
     EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "kept once read";
