@@ -2,8 +2,7 @@
 // primary selection, against the floor: the same text served by a plain QMimeData::setText.
 // It needs a real X server; without DISPLAY it starts a private Xvfb of its own.
 #include "PrivateXServer.h"
-#include "StartCommand.h"
-#include "TMemo.h"
+#include "TTableWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,26 +62,6 @@ TReceived ReadAsAnotherProgram(const char* selection)
     received.Bytes = reader.readAllStandardOutput();
     return received;
 }
-
-class TTableWindow {
-public:
-    TTableWindow()
-    {
-        FMemo.Widget()->resize(201, 313);
-        FMemo.Widget()->show();
-        FMemo.Widget()->activateWindow();
-        // Keys go to the widget directly, so an inactive window only costs the wait.
-        if (!QTest::qWaitForWindowActive(FMemo.Widget())) std::fputs("bench_clipboard: the window is not active\n", stderr);
-        RunStartCommand("5000", FMemo.Lines());
-        FText = Editor().toPlainText().toUtf8();
-    }
-    QPlainTextEdit& Editor() { return *static_cast<QPlainTextEdit*>(FMemo.Widget()); }
-    const QByteArray& Text() const { return FText; }
-
-private:
-    TMemo FMemo{nullptr};
-    QByteArray FText;
-};
 
 // Made in main, after the application object and gone before it.
 TTableWindow* TheWindow = nullptr;

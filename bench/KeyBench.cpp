@@ -2,8 +2,7 @@
 // area, under X so that a selection also becomes the primary selection, as on a desktop.
 // It looks for work that grows with the whole text where a key should touch only a part.
 #include "PrivateXServer.h"
-#include "StartCommand.h"
-#include "TMemo.h"
+#include "TTableWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -11,26 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
-
-class TTableWindow {
-public:
-    TTableWindow()
-    {
-        FMemo.Widget()->resize(201, 313);
-        FMemo.Widget()->show();
-        FMemo.Widget()->activateWindow();
-        if (!QTest::qWaitForWindowActive(FMemo.Widget())) std::fputs("bench_keys: the window is not active\n", stderr);
-        RunStartCommand("5000", FMemo.Lines());
-    }
-    QPlainTextEdit& Editor() { return *static_cast<QPlainTextEdit*>(FMemo.Widget()); }
-
-private:
-    TMemo FMemo{nullptr};
-};
 
 // Made in main, after the application object and gone before it.
 TTableWindow* TheWindow = nullptr;

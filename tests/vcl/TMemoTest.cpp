@@ -1,9 +1,13 @@
 #include "TMemo.h"
 
+#include "LineSelection.h"
 #include "TableRow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -30,6 +34,15 @@ std::vector<std::string> LinesOf(const TStrings& lines)
 
 using Lines = std::vector<std::string>;
 
+// A point of the text area's viewport on the character at the position.
+QPoint PointAt(const QPlainTextEdit& editor, int position)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(position);
+    const QRect rect = editor.cursorRect(cursor);
+    return {rect.left() + 2, rect.center().y()};
+}
+
 class TMemoFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -51,13 +64,40 @@ protected:
         for (const std::string& line : table) lines.Add(line);
     }
 
-    // Selects from the start of one line to the end of another.
     void Select(int firstLine, int lastLine)
     {
-        QTextCursor cursor(Editor().document()->findBlockByNumber(firstLine));
-        const QTextBlock last = Editor().document()->findBlockByNumber(lastLine);
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        Editor().setTextCursor(cursor);
+        Editor().setTextCursor(LineSelection(*Editor().document(), firstLine, lastLine));
+    }
+
+    // Starts a drag as the user does, pressing on the selection and moving away. The offscreen
+    // platform ends every drag at once, dropped nowhere; the drag, deleted later, still holds
+    // what it carries.
+    const QMimeData* StartDrag()
+    {
+        QWidget* viewport = Editor().viewport();
+        const QPoint from = PointAt(Editor(), Editor().textCursor().selectionStart() + 1);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
+        const QDrag* drag = Editor().findChild<QDrag*>();
+        return drag ? drag->mimeData() : nullptr;
+    }
+
+    // Ends the drag with a move to where the cursor is, as Qt plays one within the text area:
+    // the selection is removed first, then what the drag carries is dropped.
+    void MoveWithin(const QMimeData& dragged, const QTextCursor& target)
+    {
+        QWidget* viewport = Editor().viewport();
+        Editor().textCursor().removeSelectedText();
+        const QPoint to = PointAt(Editor(), target.position());
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        // The drop goes where the entering drag was accepted.
+        QDragEnterEvent enter(to, actions, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(to, actions, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     }
 
     TMemo FMemo{nullptr};
@@ -201,6 +241,83 @@ TEST_F(TMemoFixture, APasteOfRichTextInsertsItsPlainText)
     QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"**5!**=120"})) << "no plain text, nothing to insert";
 }
+
+TEST_F(TMemoFixture, ADragMoveWithinTheTextAreaMovesTheTextWhole)
+{
+    Press({"1!=1", "2!=2", "3!=6", ""});
+    Select(0, 1);
+    const QMimeData* dragged = StartDrag();
+    ASSERT_NE(dragged, nullptr) << "no drag started";
+    EXPECT_EQ(dragged->formats(), QStringList{"text/plain"});
+    QTextCursor end(Editor().document());
+    end.movePosition(QTextCursor::End);
+    MoveWithin(*dragged, end);
+    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "3!=6", "1!=1", "2!=2"})) << "the drag took its text at once";
+}
+
+// The ways the user selects the last line of the table, "4!=24", or a part of it.
+void ShiftEnd(QPlainTextEdit& editor)
+{
+    editor.setTextCursor(QTextCursor(editor.document()->lastBlock()));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ShiftModifier);
+}
+
+void DoubleClick(QPlainTextEdit& editor)
+{
+    const QPoint on24 = PointAt(editor, editor.document()->lastBlock().position() + 3);
+    QTest::mouseDClick(editor.viewport(), Qt::LeftButton, {}, on24);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, on24);
+}
+
+void Sweep(QPlainTextEdit& editor)
+{
+    const QTextBlock line = editor.document()->lastBlock();
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointAt(editor, line.position()));
+    const QPoint end = PointAt(editor, line.position() + line.length() - 1) + QPoint(20, 0);
+    QTest::mouseMove(editor.viewport(), end);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, end);
+}
+
+struct PrimaryRow : TTableRow {
+    void (*select)(QPlainTextEdit& editor);
+    std::string selected;
+    // The selection after a 0 went in after its first character.
+    std::string edited;
+};
+
+class TMemoPrimarySelection : public TMemoFixture, public testing::WithParamInterface<PrimaryRow> {};
+
+// Copying the text on every key or click that selects would make each wait for the copy of
+// what may be tens of megabytes.
+TEST_P(TMemoPrimarySelection, IsReadWhenAskedAndKeptOnceRead)
+{
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (!clipboard.supportsSelection()) {
+        ASSERT_NE(QGuiApplication::platformName(), "xcb");
+        GTEST_SKIP() << "no primary selection here; it runs under X too";
+    }
+    clipboard.clear(QClipboard::Selection);
+    Press({"1!=1", "2!=2", "3!=6", "4!=24"});
+    GetParam().select(Editor());
+    const QTextCursor selection = Editor().textCursor();
+    ASSERT_EQ(selection.selectedText().toStdString(), GetParam().selected);
+
+    QTextCursor inside(Editor().document());
+    inside.setPosition(selection.selectionStart() + 1);
+    inside.insertText("0");
+    const QMimeData* primary = clipboard.mimeData(QClipboard::Selection);
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "read when asked";
+    inside.insertText("0");
+    EXPECT_EQ(clipboard.text(QClipboard::Selection).toStdString(), GetParam().edited) << "kept once read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TMemoPrimarySelection, testing::Values(
+    PrimaryRow{{"ShiftEnd"}, ShiftEnd, "4!=24", "40!=24"},
+    PrimaryRow{{"DoubleClick"}, DoubleClick, "24", "204"},
+    PrimaryRow{{"Sweep"}, Sweep, "4!=24", "40!=24"}),
+    RowName);
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -1,6 +1,7 @@
 #include "TSelectionMimeData.h"
 
-#include <QTextBlock>
+#include "LineSelection.h"
+
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -9,19 +10,10 @@
 
 namespace {
 
-// Selects from the start of one line to the end of another.
-QTextCursor Selection(QTextDocument& document, int firstLine, int lastLine)
-{
-    QTextCursor cursor(document.findBlockByNumber(firstLine));
-    const QTextBlock last = document.findBlockByNumber(lastLine);
-    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    return cursor;
-}
-
 TEST(TSelectionMimeData, OffersThePlainTextOfTheSelectionAlone)
 {
     QTextDocument document("1!=1\n2!=2\n3!=6");
-    const TSelectionMimeData mime(Selection(document, 0, 1));
+    const TSelectionMimeData mime(LineSelection(document, 0, 1));
     EXPECT_EQ(mime.formats(), QStringList{"text/plain"});
     EXPECT_FALSE(mime.hasHtml());
     EXPECT_EQ(mime.text().toStdString(), "1!=1\n2!=2");
@@ -32,7 +24,7 @@ TEST(TSelectionMimeData, OffersThePlainTextOfTheSelectionAlone)
 TEST(TSelectionMimeData, ReadsTheTextWhenFirstAskedAndKeepsIt)
 {
     QTextDocument document("1!=1\n2!=2");
-    const TSelectionMimeData mime(Selection(document, 1, 1));
+    const TSelectionMimeData mime(LineSelection(document, 1, 1));
     QTextCursor(&document).insertText("0!=1\n");
     EXPECT_EQ(mime.text().toStdString(), "2!=2") << "the selection follows the text until it is read";
     QTextCursor end(&document);
@@ -44,7 +36,7 @@ TEST(TSelectionMimeData, ReadsTheTextWhenFirstAskedAndKeepsIt)
 TEST(TSelectionMimeData, IsEmptyOnceTheTextIsGone)
 {
     auto document = std::make_unique<QTextDocument>("1!=1");
-    const TSelectionMimeData mime(Selection(*document, 0, 0));
+    const TSelectionMimeData mime(LineSelection(*document, 0, 0));
     document.reset();
     EXPECT_TRUE(mime.text().isEmpty());
 }
