@@ -1,44 +1,21 @@
 # Sourced: starts weston on its own Xvfb display, with Xwayland, and stops both on exit.
 # Sets WESTON_X11 (the outer display, where the input goes), XWAYLAND_DISPLAY,
-# WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Every process is tracked by its id and ended by it.
-
-WESTON_PIDS=()
-
-weston_stop() {
-  local pid
-  for pid in "${WESTON_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${WESTON_PIDS[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  WESTON_PIDS=()
-  [[ -n "${WESTON_DIR:-}" ]] && rm -rf "$WESTON_DIR"
-}
-
-# Polls COMMAND until it succeeds, for at most SECONDS.
-weston_poll() {
-  local seconds=$1 deadline
-  shift
-  deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+# WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Like an X session's, every process is tracked in
+# XSESSION_PIDS and ended by its id in xsession_stop, which also removes the session's folder.
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 weston_start() {
   WESTON_DIR=$(mktemp -d)
-  trap weston_stop EXIT
-  export LC_ALL=C.UTF-8
+  XSESSION_DIR=$WESTON_DIR
+  trap xsession_stop EXIT
   unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 
   local displayfd
   exec {displayfd}>"$WESTON_DIR/display"
   Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$WESTON_DIR/xvfb.log" 2>&1 &
-  WESTON_PIDS+=($!)
+  XSESSION_PIDS+=($!)
   exec {displayfd}>&-
-  weston_poll 10 test -s "$WESTON_DIR/display" ||
+  xsession_poll 10 test -s "$WESTON_DIR/display" ||
     { echo "westonsession: Xvfb did not start" >&2; cat "$WESTON_DIR/xvfb.log" >&2; return 1; }
   WESTON_X11=":$(head -n1 "$WESTON_DIR/display")"
 
@@ -60,15 +37,15 @@ EOF
   DISPLAY=$WESTON_X11 weston --backend=x11-backend.so --width=1280 --height=768 --socket=wayland-e2e \
     --use-pixman --xwayland --idle-time=0 --config="$WESTON_DIR/weston.ini" --log="$WESTON_DIR/weston.log" \
     >"$WESTON_DIR/weston.out" 2>&1 &
-  WESTON_PIDS=($! "${WESTON_PIDS[@]}")
+  XSESSION_PIDS=($! "${XSESSION_PIDS[@]}")
 
   # Xwayland takes the lowest free display number: weston says which.
-  weston_poll 15 grep -qs 'xserver listening on display' "$WESTON_DIR/weston.log" ||
+  xsession_poll 15 grep -qs 'xserver listening on display' "$WESTON_DIR/weston.log" ||
     { echo "westonsession: weston did not start Xwayland" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
   XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_DIR/weston.log" | head -n1)
   export WAYLAND_DISPLAY=wayland-e2e
   # Xwayland starts with its first client; the clipboard bridge needs it running.
-  weston_poll 15 env DISPLAY="$XWAYLAND_DISPLAY" xprop -root _NET_SUPPORTED >/dev/null 2>&1 ||
+  xsession_poll 15 env DISPLAY="$XWAYLAND_DISPLAY" xprop -root _NET_SUPPORTED >/dev/null 2>&1 ||
     { echo "westonsession: Xwayland did not answer" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
 }
 
