@@ -20,7 +20,16 @@
 
 namespace {
 
-TApplication TheApplication;
+// The one application object is never destroyed: when the X connection breaks, Qt calls exit()
+// from inside the event loop, and a static destructor would then tear Qt down after Qt's own
+// statics are gone. Run, or a failed start, destroys the forms and Qt from main's scope.
+union TUndestroyedApplication {
+    TUndestroyedApplication() : Object() {}
+    ~TUndestroyedApplication() {}
+    TApplication Object;
+};
+
+TUndestroyedApplication TheApplication;
 
 std::string MessageOf(const std::exception& error)
 {
@@ -39,7 +48,7 @@ QString DesktopFileName(const QString& executable)
 
 } // namespace
 
-TApplication* Application = &TheApplication;
+TApplication* Application = &TheApplication.Object;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
