@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "TErrorBox.h"
 #include "TForm.h"
+#include "TQtStartup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,6 +60,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    const TQtStartup startup(argc > 0 ? TitleFromExecutable(argv[0]) : std::string());
     // On a Wayland session Qt would pick its Wayland plugin, and a compositor places windows
     // as it likes. Through Xwayland the window stands where the form puts it; without an X
     // server Qt falls back to Wayland. A platform the user chose is left alone.
