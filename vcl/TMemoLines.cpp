@@ -1,5 +1,6 @@
 #include "TMemoLines.h"
 
+#include "CanAllocate.h"
 #include "QtText.h"
 
 #include <QPlainTextEdit>
@@ -87,6 +88,19 @@ void TMemoLines::Add(std::string_view line)
     cursor.insertText(ToQString(line));
     if (line.empty() && !hasLines) FEmptyLineAdded = true;
     if (FUpdateDepth == 0) FCursor.reset();
+}
+
+bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
+{
+    // As measured on Qt 6.4: the document keeps its text as UTF-16 with a separator after each
+    // line, in a buffer that grows by doubling (at worst 4 bytes a character), and a few hundred
+    // bytes of its own a line; the rest is room to lay out and paint what shows. UTF-8 has at
+    // least as many bytes as UTF-16 has characters.
+    constexpr std::int64_t BytesPerCharacter = 4;
+    constexpr std::int64_t BytesPerLine = 256;
+    constexpr std::int64_t LayoutRoom = 8 << 20;
+    const std::int64_t characters = textBytes + lineCount;
+    return CanAllocate(static_cast<std::size_t>(characters * BytesPerCharacter + lineCount * BytesPerLine + LayoutRoom));
 }
 
 int TMemoLines::Count() const
