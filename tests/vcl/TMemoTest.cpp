@@ -370,6 +370,7 @@ protected:
 
     void TearDown() override
     {
+        if (IsSkipped()) return;
         // What the limit left, read with the memory back.
         EXPECT_TRUE(Editor().toPlainText() == FText) << "the text is as it was";
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before") << "nothing was copied";
