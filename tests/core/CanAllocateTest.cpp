@@ -6,7 +6,8 @@
 
 namespace {
 
-// Under a real limit, so that an optimiser folding the allocation away would make it say yes.
+// Under a real limit: a question folded away, or asked of a heap that already had the room,
+// would say yes.
 TEST(CanAllocate, SaysWhetherTheBlockCanBeHad)
 {
     if (!TAddressSpaceLimit::Possible()) GTEST_SKIP() << "the sanitizer holds terabytes of address space";
