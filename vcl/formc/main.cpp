@@ -1,12 +1,14 @@
 // formc: compiles a form description into the binary form stream, failing the build on any fault.
 //   formc FORM_CLASS INPUT.dfm OUTPUT [HANDLER...]
-//   formc --handlers HEADER FORM_CLASS INPUT.dfm OUTPUT
+//   formc --bindings HEADER FORM_CLASS INPUT.dfm OUTPUT
 // The first checks the form's events against the handlers given; the second takes the
-// handlers from the form and writes HEADER, which binds each to the form class's method of
-// that name, so that the names live in the form alone and a missing method fails to compile.
+// handlers from the form and writes HEADER, which binds each control the form makes to the
+// form class's field of that name and class, and each handler to its method of that name, so
+// that the names live in the form alone and a missing or mistyped one fails to compile.
 #include "EFormError.h"
-#include "TClassSchema.h"
-#include "TFormStreamWriter.h"
+#include "FormClasses.h"
+#include "FormStreamWriting.h"
+#include "FormValidation.h"
 #include "TFormTextParser.h"
 
 #include <algorithm>
@@ -62,9 +64,9 @@ void WriteIfChanged(const std::string& path, const std::string& bytes)
 // The handlers the form's events name, each once, in the order they first appear.
 void CollectHandlers(const TFormObject& object, bool isRoot, std::vector<std::string>& handlers)
 {
-    if (const TClassInfo* info = FindClassInfo(isRoot ? std::string_view("TForm") : std::string_view(object.ClassName)))
+    if (const TClassInfo* info = isRoot ? FormSchema.Form : FormSchema.FindControl(object.ClassName))
         for (const TFormProperty& property : object.Properties) {
-            const TPropertyInfo* propertyInfo = FindPropertyInfo(*info, property.Name);
+            const TPropertyInfo* propertyInfo = info->FindProperty(property.Name);
             const auto* name = std::get_if<TFormIdent>(&property.Value);
             if (propertyInfo && propertyInfo->Kind == TPropertyKind::Event && name &&
                 std::find(handlers.begin(), handlers.end(), name->Name) == handlers.end())
@@ -73,17 +75,27 @@ void CollectHandlers(const TFormObject& object, bool isRoot, std::vector<std::st
     for (const TFormObject& child : object.Children) CollectHandlers(child, false, handlers);
 }
 
-std::string HandlersHeader(const std::string& formClass, const std::string& input,
+void AddFields(const TFormObject& object, std::string& header)
+{
+    for (const TFormObject& child : object.Children) {
+        header += "            Field<" + child.ClassName + ">(\"" + child.Name + "\", form." + child.Name + "),\n";
+        AddFields(child, header);
+    }
+}
+
+std::string BindingsHeader(const TFormObject& form, const std::string& formClass, const std::string& input,
                            const std::vector<std::string>& handlers)
 {
     std::string header = "// Made by formc from " + std::filesystem::path(input).filename().string() +
-                         ": the handlers its events name, bound to " + formClass + "'s methods.\n"
-                         "#pragma once\n\n#include \"TFormBindings.h\"\n\n#include <vector>\n\n"
-                         "template <class T>\nstd::vector<TFormHandler> " + formClass + "Handlers(T& form)\n{\n"
-                         "    return {\n";
+                         ": its controls bound to " + formClass + "'s fields, its events' handlers to its methods.\n"
+                         "#pragma once\n\n#include \"FormClasses.h\"\n#include \"TFormBindings.h\"\n\n"
+                         "template <class T>\nTFormBindings " + formClass + "Bindings(T& form)\n{\n"
+                         "    return {\n        {\n";
+    AddFields(form, header);
+    header += "        },\n        {\n";
     for (const std::string& handler : handlers)
-        header += "        {\"" + handler + "\", [&form](TObject* Sender) { form." + handler + "(Sender); }},\n";
-    return header + "    };\n}\n";
+        header += "            {\"" + handler + "\", [&form](TObject* Sender) { form." + handler + "(Sender); }},\n";
+    return header + "        },\n    };\n}\n";
 }
 
 } // namespace
@@ -92,14 +104,14 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string header;
-    if (arguments.size() >= 2 && arguments[0] == "--handlers") {
+    if (arguments.size() >= 2 && arguments[0] == "--bindings") {
         header = arguments[1];
         arguments.erase(arguments.begin(), arguments.begin() + 2);
         if (arguments.size() != 3) arguments.clear();
     }
     if (arguments.size() < 3) {
         std::cerr << "usage: formc FORM_CLASS INPUT.dfm OUTPUT [HANDLER...]\n"
-                     "       formc --handlers HEADER FORM_CLASS INPUT.dfm OUTPUT\n";
+                     "       formc --bindings HEADER FORM_CLASS INPUT.dfm OUTPUT\n";
         return 2;
     }
     try {
@@ -109,9 +121,9 @@ int main(int argc, char** argv)
         const TFormObject form = TFormTextParser(text, input).Parse();
         std::vector<std::string> handlers(arguments.begin() + 3, arguments.end());
         if (!header.empty()) CollectHandlers(form, true, handlers);
-        ValidateForm(form, formClass, handlers, input);
+        ValidateForm(form, FormSchema, formClass, handlers, input);
         WriteIfChanged(arguments[2], WriteFormStream(form));
-        if (!header.empty()) WriteIfChanged(header, HandlersHeader(formClass, input, handlers));
+        if (!header.empty()) WriteIfChanged(header, BindingsHeader(form, formClass, input, handlers));
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;

@@ -1,7 +1,7 @@
 #include "EFormError.h"
 #include "FormStreamFormat.h"
-#include "TFormStreamReader.h"
-#include "TFormStreamWriter.h"
+#include "FormStreamReading.h"
+#include "FormStreamWriting.h"
 #include "TFormTextParser.h"
 
 #include "ExceptionMessage.h"

@@ -1,4 +1,4 @@
-#include "TFormStreamWriter.h"
+#include "FormStreamWriting.h"
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"

@@ -1,4 +1,4 @@
-#include "TFormStreamReader.h"
+#include "FormStreamReading.h"
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"
