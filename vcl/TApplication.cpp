@@ -51,7 +51,8 @@ TApplication* Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr)
 {
-    SetEventBoundary([](const TNotifyEvent& handler, TObject* sender) noexcept { Application->Dispatch(handler, sender); });
+    SetEventBoundary(
+        [](const TNotifyEvent& handler, TObject* sender) noexcept { Application->Dispatch(handler, sender); });
 }
 
 TApplication::~TApplication()

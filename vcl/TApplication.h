@@ -20,8 +20,9 @@ public:
     ~TApplication() override;
 
     // Creates the Qt application from main's arguments, which must outlive it. The program's
-    // resources name the translation of Qt's own texts (":/QTTRANSLATION", e.g. qtbase_ru)
-    // and the message of a failure that tells nothing of itself (":/UNKNOWNERROR").
+    // resources name the translation of Qt's own texts (":/QTTRANSLATION", one of Qt's
+    // translation files) and the message of a failure that tells nothing of itself
+    // (":/UNKNOWNERROR").
     void Initialize(int& argc, char** argv);
 
     // Creates a form owned by the application; the first becomes the main form. Before Run,

@@ -44,5 +44,6 @@ void TMemo::SetWrapMode(std::string_view mode)
 {
     // Between words, a word longer than the line broken where it must, is Qt's own default.
     auto* editor = static_cast<QPlainTextEdit*>(Widget());
-    editor->setWordWrapMode(mode == "wmAnywhere" ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    editor->setWordWrapMode(mode == "wmAnywhere" ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

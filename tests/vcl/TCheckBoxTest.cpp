@@ -16,7 +16,10 @@ namespace {
 // A form that only the check box's tests use, its fields and handler bound by formc.
 class TCheckBoxForm : public TForm {
 public:
-    explicit TCheckBoxForm(TComponent* owner) : TForm(owner) { LoadForm(*this, "TCheckBoxForm", TCheckBoxFormBindings(*this)); }
+    explicit TCheckBoxForm(TComponent* owner) : TForm(owner)
+    {
+        LoadForm(*this, "TCheckBoxForm", TCheckBoxFormBindings(*this));
+    }
 
     TEdit* Entry = nullptr;
     TLabel* BoxLabel = nullptr;

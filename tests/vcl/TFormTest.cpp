@@ -203,7 +203,8 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
             for (const TPropertyInfo& property : level->Properties) {
                 bool taken = false;
                 if (property.Kind == TPropertyKind::Event) {
-                    taken = SetPublishedProperty(*control, info->Name, property.Name, {{}, [](TObject*) {}, nullptr});
+                    taken =
+                        SetPublishedProperty(*control, info->Name, property.Name, {{}, [](TObject*) {}, nullptr});
                 } else if (property.Kind == TPropertyKind::Component) {
                     // Every class the reference may name is taken.
                     taken = true;
@@ -217,7 +218,8 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
                         taken = SetPublishedProperty(*control, info->Name, property.Name, {{}, {}, other.get()}) && taken;
                     }
                 } else {
-                    taken = SetPublishedProperty(*control, info->Name, property.Name, {SampleValue(property), {}, nullptr});
+                    taken = SetPublishedProperty(*control, info->Name, property.Name,
+                                                 {SampleValue(property), {}, nullptr});
                 }
                 EXPECT_TRUE(taken) << info->Name << "." << property.Name;
             }

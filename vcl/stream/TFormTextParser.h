@@ -8,7 +8,7 @@
 // Reads the text form of a form description:
 //   object Name: TClass
 //     Left = 8
-//     Caption = 'Текст'
+//     Caption = 'Text'
 //     Font.Style = [fsBold]
 //     Lines.Strings = ('one' 'two')
 //     object Child: TClass ... end
