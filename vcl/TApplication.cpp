@@ -41,8 +41,9 @@ QString ProgramResource(const QString& name)
 // executable's name.
 QString DesktopFileName(const QString& executable)
 {
-    const QString name = ProgramResource("DESKTOPFILENAME");
-    return name.isEmpty() ? QFileInfo(executable).fileName() : name;
+    QFile resource(":/DESKTOPFILENAME");
+    if (resource.open(QIODevice::ReadOnly)) return QString::fromUtf8(resource.readAll());
+    return QFileInfo(executable).fileName();
 }
 
 } // namespace
