@@ -11,30 +11,39 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFormError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The system's reason for the last failed call, for the message.
 std::string Reason()
 {
     return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
+struct TCloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Through stdio, which reports a failed read: a stream opens a directory and reads it as empty.
+std::string ReadFile(const std::string& path)
+{
+    errno = 0;
+    const std::unique_ptr<std::FILE, TCloseFile> file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw EFormError(path + ": cannot be read" + Reason());
+    std::string text;
+    char buffer[1 << 16];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) text.append(buffer, count);
+    if (std::ferror(file.get())) throw EFormError(path + ": cannot be read" + Reason());
+    return text;
 }
 
 // Writes beside the output and replaces it only when the bytes differ, so that an unchanged

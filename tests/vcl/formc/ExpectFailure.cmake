@@ -1,6 +1,14 @@
 # Runs formc on a form that must be refused: succeeds only when formc fails and writes nothing.
+# What an earlier run left would pass for written.
+file(REMOVE ${OUTPUT} ${OUTPUT}.tmp)
 execute_process(COMMAND ${FORMC} TTestForm ${FORM} ${OUTPUT} ButtonClick RESULT_VARIABLE result ERROR_VARIABLE errors)
+# Only the start of a long message: a message that echoed a whole form would fill the log.
+string(LENGTH "${errors}" length)
+string(SUBSTRING "${errors}" 0 1000 errors)
 message("${errors}")
+if(length GREATER 1000)
+  message(FATAL_ERROR "formc wrote ${length} bytes of messages")
+endif()
 if(result EQUAL 0 OR EXISTS ${OUTPUT} OR EXISTS ${OUTPUT}.tmp)
   message(FATAL_ERROR "formc accepted ${FORM}")
 endif()
