@@ -13,30 +13,40 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFormError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The system's reason for the last failed call, for the message.
 std::string Reason()
 {
     return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
+struct TCloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Through stdio, which reports a failed read: a stream opens a directory and reads it as empty.
+std::string ReadFile(const std::string& path)
+{
+    errno = 0;
+    const std::unique_ptr<std::FILE, TCloseFile> file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw EFormError(path + ": cannot be read" + Reason());
+    std::string text;
+    char buffer[1 << 16];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) text.append(buffer, count);
+    if (std::ferror(file.get())) throw EFormError(path + ": cannot be read" + Reason());
+    return text;
 }
 
 // Writes beside the output and replaces it only when the bytes differ, so that an unchanged
@@ -61,18 +71,54 @@ void WriteIfChanged(const std::string& path, const std::string& bytes)
     }
 }
 
-// The handlers the form's events name, each once, in the order they first appear.
-void CollectHandlers(const TFormObject& object, bool isRoot, std::vector<std::string>& handlers)
+// C++'s keywords and alternative tokens.
+constexpr std::string_view Keywords[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+};
+
+// Why no method of the form class can have this name, or nothing when one can: the header
+// would call it, and fail to compile far from the form.
+std::string_view NotAMethodName(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.empty() || !letter(name[0]) ||
+        !std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); }))
+        return "is not a C++ identifier";
+    if (std::find(std::begin(Keywords), std::end(Keywords), name) != std::end(Keywords)) return "is a C++ keyword";
+    // Such names may be the compiler's own macros (__LINE__) or keywords (_Pragma).
+    if (name.find("__") != std::string_view::npos ||
+        (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
+        return "is reserved to the C++ implementation";
+    return {};
+}
+
+// The handlers the form's events name, each once, in the order they first appear; each must
+// be a name a method can have.
+void CollectHandlers(const TFormObject& object, bool isRoot, const std::string& input,
+                     std::vector<std::string>& handlers)
 {
     if (const TClassInfo* info = isRoot ? FormSchema.Form : FormSchema.FindControl(object.ClassName))
         for (const TFormProperty& property : object.Properties) {
             const TPropertyInfo* propertyInfo = info->FindProperty(property.Name);
             const auto* name = std::get_if<TFormIdent>(&property.Value);
-            if (propertyInfo && propertyInfo->Kind == TPropertyKind::Event && name &&
-                std::find(handlers.begin(), handlers.end(), name->Name) == handlers.end())
+            if (!propertyInfo || propertyInfo->Kind != TPropertyKind::Event || !name) continue;
+            if (const std::string_view why = NotAMethodName(name->Name); !why.empty())
+                throw EFormError(input + ":" + std::to_string(property.Where.Line) + ":" +
+                                 std::to_string(property.Where.Column) + ": " + object.Name + ": handler '" +
+                                 name->Name + "' " + std::string(why));
+            if (std::find(handlers.begin(), handlers.end(), name->Name) == handlers.end())
                 handlers.push_back(name->Name);
         }
-    for (const TFormObject& child : object.Children) CollectHandlers(child, false, handlers);
+    for (const TFormObject& child : object.Children) CollectHandlers(child, false, input, handlers);
 }
 
 void AddFields(const TFormObject& object, std::string& header)
@@ -120,7 +166,7 @@ int main(int argc, char** argv)
         const std::string text = ReadFile(input);
         const TFormObject form = TFormTextParser(text, input).Parse();
         std::vector<std::string> handlers(arguments.begin() + 3, arguments.end());
-        if (!header.empty()) CollectHandlers(form, true, handlers);
+        if (!header.empty()) CollectHandlers(form, true, input, handlers);
         ValidateForm(form, FormSchema, formClass, handlers, input);
         WriteIfChanged(arguments[2], WriteFormStream(form));
         if (!header.empty()) WriteIfChanged(header, BindingsHeader(form, formClass, input, handlers));
