@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,18 @@ std::string MessageOf(const std::exception& error)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
     return error.what();
+}
+
+std::vector<TArgumentSpan> ArgumentsOf(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Arguments();
+    return {};
+}
+
+// The UTF-16 length of a UTF-8 text.
+qsizetype Utf16Length(std::string_view text)
+{
+    return ToQString(text).size();
 }
 
 // The program names its desktop entry in a resource; a program without one goes by the
@@ -164,6 +177,11 @@ void TApplication::ShowException(const std::exception& error)
     if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     TErrorBox box(ToQString(FTitle), ToQString(text), window);
+    // The full stop goes at the end, so the arguments stand where the message had them.
+    const std::string_view shown = text;
+    for (const TArgumentSpan& span : ArgumentsOf(error))
+        if (span.Start <= shown.size() && span.Length <= shown.size() - span.Start)
+            box.IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
     box.exec();
     if (window) window->activateWindow();
     if (focused) focused->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "TErrorBox.h"
 
 #include "Accessibility.h"
+#include "TLeftToRightLabel.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,23 +27,6 @@ QWidget* WithAccessibility(QWidget* parent)
     InstallAccessibility();
     return parent;
 }
-
-// A plain-text label laid out left to right whatever its text: QLabel takes the direction
-// from the first strong character, so a message opening with a right-to-left mark would read
-// from its end.
-class TLeftToRightLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight);
-        if (wordWrap()) flags |= Qt::TextWordWrap;
-        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
-    }
-};
 
 bool IsScrollKey(int key)
 {
@@ -75,28 +58,28 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new TLeftToRightLabel(text, this);
-    message->setObjectName("text");
-    message->setTextFormat(Qt::PlainText);
+    FMessage = new TLeftToRightLabel(text, this);
+    FMessage->setObjectName("text");
+    FMessage->setTextFormat(Qt::PlainText);
 
     // Bounded like Qt's own message box in width, and in height by the screen.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int maxWidth = std::clamp(available.width() - 480, 300, 1000);
     const int maxHeight = std::max(available.height() * 2 / 3, 100);
-    int width = message->sizeHint().width();
+    int width = FMessage->sizeHint().width();
     if (width > maxWidth) {
-        message->setWordWrap(true);
+        FMessage->setWordWrap(true);
         width = maxWidth;
     }
-    const int wrapped = message->heightForWidth(width);
-    const int height = wrapped > 0 ? wrapped : message->sizeHint().height();
+    const int wrapped = FMessage->heightForWidth(width);
+    const int height = wrapped > 0 ? wrapped : FMessage->sizeHint().height();
 
     FScroll = new QScrollArea(this);
     FScroll->setObjectName("scroll");
     FScroll->setFrameShape(QFrame::NoFrame);
     FScroll->setWidgetResizable(true);
-    FScroll->setWidget(message);
+    FScroll->setWidget(FMessage);
     FScroll->setBackgroundRole(QPalette::Window);
     // It would take the focus without showing it; the box scrolls it from the button instead.
     FScroll->setFocusPolicy(Qt::NoFocus);
@@ -145,6 +128,11 @@ void TErrorBox::CentreOver(const QWidget& owner)
     box.moveLeft(std::clamp(box.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - box.width())));
     box.moveTop(std::clamp(box.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - box.height())));
     setGeometry(box.marginsRemoved(frame));
+}
+
+void TErrorBox::IsolateWhenDrawn(qsizetype start, qsizetype length)
+{
+    FMessage->IsolateWhenDrawn(start, length);
 }
 
 QString TErrorBox::ClipboardText() const

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QScrollArea;
+class TLeftToRightLabel;
 
 // The modal error box: stop icon, the message as plain text, OK only; a dialog with a title
 // and a close button, centred over its owner. A message too long for the screen scrolls
@@ -14,6 +15,9 @@ public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
     QString Text() const { return FText; }
+    // Draws the UTF-16 range of the text that came from outside isolated from the words
+    // around it; the text itself, copied or read out, stays as it is.
+    void IsolateWhenDrawn(qsizetype start, qsizetype length);
     // The box as text, in the ruled layout message boxes are commonly copied in.
     QString ClipboardText() const;
 
@@ -30,4 +34,5 @@ private:
 
     QString FText;
     QScrollArea* FScroll = nullptr;
+    TLeftToRightLabel* FMessage = nullptr;
 };
