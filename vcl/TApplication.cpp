@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <cstdio>
@@ -176,13 +177,16 @@ void TApplication::ShowException(const std::exception& error)
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    TErrorBox box(ToQString(FTitle), ToQString(text), window);
+    // The window owns the box, and may take it with it while the box is up; a box that is
+    // still there afterwards goes here.
+    const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
+    const auto remove = qScopeGuard([&box] { delete box.data(); });
     // The full stop goes at the end, so the arguments stand where the message had them.
     const std::string_view shown = text;
     for (const TArgumentSpan& span : ArgumentsOf(error))
         if (span.Start <= shown.size() && span.Length <= shown.size() - span.Start)
-            box.IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
-    box.exec();
+            box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
+    box->exec();
     if (window) window->activateWindow();
     if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
