@@ -170,12 +170,19 @@ void TErrorBox::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-// A window manager that offers to minimise a dialog anyway (openbox does, whatever the
-// window asks for) would hide the box and its owner with it; the box comes straight back.
+// A window manager that offers to minimise a dialog anyway (openbox and kwin do, whatever
+// the window asks for) would hide the box and its owner with it; the box comes straight back,
+// and asks for the activation too, which kwin would otherwise leave with nobody.
 void TErrorBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
         QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
 }
