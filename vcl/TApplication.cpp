@@ -172,11 +172,10 @@ void TApplication::ShowException(const std::exception& error)
     }
     // The box belongs to the active form, or to the main form while no window is active
     // (before the window manager has activated one), so that it is never a window of its own.
-    // It takes the focus; after OK the focus goes back to the control that had it, whatever
-    // the window manager does with the activation.
+    // It takes the focus; after OK the window is asked for the activation back, and Qt gives
+    // the focus to the control that had it (e2e.minimise, e2e.wayland check it).
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
     // The window owns the box, and may take it with it while the box is up; a box that is
     // still there afterwards goes here.
     const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
@@ -188,7 +187,6 @@ void TApplication::ShowException(const std::exception& error)
             box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
     box->exec();
     if (window) window->activateWindow();
-    if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 std::string TApplication::TitleFromExecutable(std::string_view path)
