@@ -1,7 +1,9 @@
 #include "TErrorBox.h"
 
 #include "Accessibility.h"
+#include "Platform.h"
 #include "TLeftToRightLabel.h"
+#include "TTitleBar.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +23,15 @@
 #include <algorithm>
 
 namespace {
+
+// A dialog with a title and a close button. On native Wayland Qt's own frame would add
+// minimise and maximise whatever the flags say, so there the box draws a frame of its own.
+Qt::WindowFlags BoxFlags()
+{
+    // Qt drops the frameless hint from flags that ask for buttons.
+    if (IsNativeWayland()) return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
 
 // The library's interfaces have to be in place before the dialog exists.
 QWidget* WithAccessibility(QWidget* parent)
@@ -44,9 +56,7 @@ bool IsScrollKey(int key)
 } // namespace
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(WithAccessibility(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                             Qt::WindowCloseButtonHint),
-      FText(text)
+    : QDialog(WithAccessibility(parent), BoxFlags()), FText(text)
 {
     setWindowTitle(title);
     setModal(true);
@@ -94,7 +104,17 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->installEventFilter(this);
 
-    auto* column = new QVBoxLayout(this);
+    QWidget* body = this;
+    if (OwnFrame()) {
+        auto* frame = new QVBoxLayout(this);
+        frame->setContentsMargins(1, 1, 1, 1);
+        frame->setSpacing(0);
+        frame->addWidget(new TTitleBar(*this));
+        body = new QWidget(this);
+        frame->addWidget(body);
+        frame->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    auto* column = new QVBoxLayout(body);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     row->addWidget(icon);
@@ -103,6 +123,20 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+}
+
+bool TErrorBox::OwnFrame() const
+{
+    return windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void TErrorBox::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!OwnFrame()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TErrorBox::setVisible(bool visible)
@@ -177,12 +211,18 @@ void TErrorBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                raise();
-                activateWindow();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ComeBack(); }, Qt::QueuedConnection);
+}
+
+void TErrorBox::ComeBack()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Wayland has no way back from a minimise but a new window: the box is shown anew,
+    // past QDialog's own setVisible, whose hiding would end the box's loop.
+    if (IsNativeWayland() && isVisible()) {
+        QWidget::setVisible(false);
+        QWidget::setVisible(true);
+    }
+    raise();
+    activateWindow();
 }

@@ -6,10 +6,10 @@ class QScrollArea;
 class TLeftToRightLabel;
 
 // The modal error box: stop icon, the message as plain text, OK only; a dialog with a title
-// and a close button, centred over its owner. A message too long for the screen scrolls
-// inside the box by the arrows and PageUp/PageDown while only the button takes the focus;
-// Ctrl+C copies the title and the text. Assistive technology gets an alert named by the
-// title and described by the message.
+// and a close button (on native Wayland in a frame of its own), centred over its owner. A
+// message too long for the screen scrolls inside the box by the arrows and PageUp/PageDown
+// while only the button takes the focus; Ctrl+C copies the title and the text. Assistive
+// technology gets an alert named by the title and described by the message.
 class TErrorBox : public QDialog {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
@@ -28,8 +28,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether the box draws its frame itself (see TTitleBar).
+    bool OwnFrame() const;
+    // Undoes a minimise: the box is back, and asks for the keyboard.
+    void ComeBack();
     void CentreOver(const QWidget& owner);
 
     QString FText;
