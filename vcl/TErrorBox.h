@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TAccessibleRole.h"
+
 #include <QDialog>
 
 class QScrollArea;
@@ -10,9 +12,11 @@ class TLeftToRightLabel;
 // message too long for the screen scrolls inside the box by the arrows and PageUp/PageDown
 // while only the button takes the focus; Ctrl+C copies the title and the text. Assistive
 // technology gets an alert named by the title and described by the message.
-class TErrorBox : public QDialog {
+class TErrorBox : public QDialog, public TAccessibleRole {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::AlertMessage; }
 
     QString Text() const { return FText; }
     // Draws the UTF-16 range of the text that came from outside isolated from the words
