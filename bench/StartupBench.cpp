@@ -1,6 +1,9 @@
-// Process start to the first painted window: the program's form against plain Qt, with the
-// machine's own fonts and with a desktop's worth of fonts installed (a private fontconfig
-// configuration that adds generated fonts to the system's).
+// Process start to the first painted window under X, that is once it is mapped: the program's
+// form against plain Qt, with the machine's own fonts and with a desktop's worth of fonts
+// installed (a private fontconfig configuration that adds generated fonts to the system's).
+// Starts a private Xvfb when DISPLAY is unset.
+#include "PrivateXServer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -82,6 +85,7 @@ int main(int argc, char** argv)
 {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     BenchDirectory = self.substr(0, self.find_last_of('/') + 1);
+    const auto server = TPrivateXServer::StartUnlessThereIsADisplay();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
