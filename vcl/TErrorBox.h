@@ -8,7 +8,7 @@ class QScrollArea;
 // and a close button, centred over its owner. A message too long for the screen scrolls
 // inside the box by the arrows and PageUp/PageDown while only the button takes the focus;
 // Ctrl+C copies the title and the text. Assistive technology gets an alert named by the
-// title and described by the message.
+// title that holds the message in its label.
 class TErrorBox : public QDialog {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
