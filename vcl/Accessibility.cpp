@@ -2,6 +2,8 @@
 
 #include "TErrorBox.h"
 #include "TFormWindow.h"
+#include "TMemoAccessible.h"
+#include "TMemoEditor.h"
 
 #include <QAccessibleWidget>
 
@@ -14,6 +16,7 @@ QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
     // Qt's cache owns what a factory returns and deletes it with its widget.
     if (auto* form = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* box = dynamic_cast<TErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    if (auto* editor = dynamic_cast<TMemoEditor*>(object)) return TMemoAccessible::Create(*editor);
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 #include "TMemo.h"
 
+#include "Accessibility.h"
 #include "TMemoEditor.h"
 
 namespace {
 
 std::unique_ptr<QWidget> MakeEditor()
 {
+    InstallAccessibility();
     auto editor = std::make_unique<TMemoEditor>();
     editor->setTabChangesFocus(true);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
