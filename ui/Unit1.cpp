@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "StartCommand.h"
+#include "TableAnnouncement.h"
 #include "TForm1Handlers.h"
 
 TForm1* Form1 = nullptr;
@@ -17,4 +18,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 void TForm1::Button1Click(TObject*)
 {
     RunStartCommand(Edit1->Text(), Memo1->Lines());
+    // A sighted user sees the table fill; a screen-reader user hears how much it holds.
+    Announce(TableAnnouncement(Memo1->Lines().Count()));
 }

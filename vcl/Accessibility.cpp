@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "TAnnouncement.h"
+#include "TAnnouncementAccessible.h"
 #include "TErrorBox.h"
 #include "TFormWindow.h"
 #include "TMemoAccessible.h"
@@ -17,6 +19,7 @@ QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
     if (auto* form = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* box = dynamic_cast<TErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
     if (auto* editor = dynamic_cast<TMemoEditor*>(object)) return TMemoAccessible::Create(*editor);
+    if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) return new TAnnouncementAccessible(*announcement);
     return nullptr;
 }
 

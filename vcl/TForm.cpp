@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Platform.h"
 #include "QtText.h"
+#include "TAnnouncement.h"
 #include "TFormReader.h"
 #include "TFormWindow.h"
 #include "TOpenFixedFrame.h"
@@ -23,6 +24,13 @@ std::unique_ptr<QWidget> MakeWindow()
 TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 {
     Widget()->setAttribute(Qt::WA_QuitOnClose);
+}
+
+void TForm::Announce(std::string_view text)
+{
+    if (!Widget()) return;
+    if (!FAnnouncement) FAnnouncement = new TAnnouncement(Widget());
+    FAnnouncement->Announce(ToQString(text));
 }
 
 void TForm::ReadForm(std::string_view className, const TFormBindings& bindings)

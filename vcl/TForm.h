@@ -3,7 +3,12 @@
 #include "TControl.h"
 #include "TFormBindings.h"
 
+#include <QPointer>
+
 #include <string>
+#include <string_view>
+
+class TAnnouncement;
 
 // A top-level window whose layout comes from its form description.
 class TForm : public TControl {
@@ -16,6 +21,9 @@ public:
 
     bool SetProperty(std::string_view name, const TFormValue& value) override;
     void Loaded() override;
+
+    // Says the text to a screen-reader user, as a notification of this window; nothing shows.
+    void Announce(std::string_view text);
 
 protected:
     // Builds the form from the resource named after its class in upper case ("TFORM1"):
@@ -32,4 +40,6 @@ private:
     int FClientHeight = 0;
     bool FSizeable = true;
     TFormSet FBorderIcons{{"biSystemMenu", "biMinimize", "biMaximize"}};
+    // Owned by the window, made at the first announcement.
+    QPointer<TAnnouncement> FAnnouncement;
 };

@@ -1,0 +1,34 @@
+#include "TAnnouncement.h"
+
+#include "Accessibility.h"
+
+#include <QAccessible>
+
+namespace {
+
+QObject* WithAccessibility(QObject* parent)
+{
+    InstallAccessibility();
+    return parent;
+}
+
+} // namespace
+
+TAnnouncement::TAnnouncement(QObject* parent) : QObject(WithAccessibility(parent)) {}
+
+// A screen reader speaks a notification when it starts showing, reading its name then.
+void TAnnouncement::Announce(const QString& text)
+{
+    FText = text;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    SetShowing(true);
+    SetShowing(false);
+}
+
+void TAnnouncement::SetShowing(bool showing)
+{
+    FShowing = showing;
+    QAccessibleEvent event(this, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
