@@ -1,13 +1,13 @@
 #include "Accessibility.h"
 
+#include "TAccessibleRole.h"
 #include "TAnnouncement.h"
 #include "TAnnouncementAccessible.h"
-#include "TErrorBox.h"
-#include "TFormWindow.h"
 #include "TMemoAccessible.h"
 #include "TMemoEditor.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
@@ -16,8 +16,9 @@ namespace {
 QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
 {
     // Qt's cache owns what a factory returns and deletes it with its widget.
-    if (auto* form = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* box = dynamic_cast<TErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (const auto* role = dynamic_cast<const TAccessibleRole*>(object); widget && role)
+        return new QAccessibleWidget(widget, role->AccessibleRole());
     if (auto* editor = dynamic_cast<TMemoEditor*>(object)) return TMemoAccessible::Create(*editor);
     if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) return new TAnnouncementAccessible(*announcement);
     return nullptr;

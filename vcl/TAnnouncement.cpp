@@ -4,17 +4,10 @@
 
 #include <QAccessible>
 
-namespace {
-
-QObject* WithAccessibility(QObject* parent)
+TAnnouncement::TAnnouncement(QObject* window) : FWindow(window)
 {
     InstallAccessibility();
-    return parent;
 }
-
-} // namespace
-
-TAnnouncement::TAnnouncement(QObject* parent) : QObject(WithAccessibility(parent)) {}
 
 // A screen reader speaks a notification when it starts showing, reading its name then.
 void TAnnouncement::Announce(const QString& text)

@@ -13,7 +13,7 @@ const TAnnouncement* TAnnouncementAccessible::Announcement() const
 QAccessibleInterface* TAnnouncementAccessible::parent() const
 {
     const TAnnouncement* announcement = Announcement();
-    return announcement ? QAccessible::queryAccessibleInterface(announcement->parent()) : nullptr;
+    return announcement ? QAccessible::queryAccessibleInterface(announcement->Window()) : nullptr;
 }
 
 QAccessibleInterface* TAnnouncementAccessible::child(int) const

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "EventDispatch.h"
 #include "Exception.h"
 #include "Platform.h"
 #include "QtText.h"
@@ -13,10 +14,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,26 @@ std::string MessageOf(const std::exception& error)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
     return error.what();
+}
+
+std::vector<TArgumentSpan> ArgumentsOf(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Arguments();
+    return {};
+}
+
+// The UTF-16 length of a UTF-8 text.
+qsizetype Utf16Length(std::string_view text)
+{
+    return ToQString(text).size();
+}
+
+// The program's choices come as resources of its own; empty when it makes none.
+QString ProgramResource(const QString& name)
+{
+    QFile resource(":/" + name);
+    if (resource.open(QIODevice::ReadOnly)) return QString::fromUtf8(resource.readAll()).trimmed();
+    return {};
 }
 
 // The program names its desktop entry in a resource; a program without one goes by the
@@ -41,11 +64,16 @@ QString DesktopFileName(const QString& executable)
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    SetEventBoundary(
+        [](const TNotifyEvent& handler, TObject* sender) noexcept { Application->Dispatch(handler, sender); });
+}
 
 TApplication::~TApplication()
 {
     Finalize();
+    SetEventBoundary(nullptr);
 }
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -65,10 +93,15 @@ void TApplication::Initialize(int& argc, char** argv)
     // Liberation Sans stands in for MS Sans Serif: the same metrics, and Cyrillic.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 
-    // Qt's own texts (context menus, buttons) in Russian, whatever the system's language.
+    // Qt's own texts (context menus, buttons) in the translation the program names, whatever
+    // the system's language.
     FTranslator = std::make_unique<QTranslator>();
-    if (FTranslator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString translation = ProgramResource("QTTRANSLATION");
+    if (!translation.isEmpty() &&
+        FTranslator->load(translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(FTranslator.get());
+    const QString unknownError = ProgramResource("UNKNOWNERROR");
+    if (!unknownError.isEmpty()) FUnknownError = unknownError.toStdString();
 
     if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
 }
@@ -113,7 +146,7 @@ void TApplication::ShowSafely(std::exception_ptr error) noexcept
         } catch (const std::exception& shown) {
             ShowException(shown);
         } catch (...) {
-            ShowException(Exception("Неизвестная ошибка"));
+            ShowException(Exception(FUnknownError));
         }
     } catch (...) {
         WriteToStandardError(error);
@@ -123,8 +156,8 @@ void TApplication::ShowSafely(std::exception_ptr error) noexcept
 // C's stdio, which throws nothing: this is the last place an error can be told.
 void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
 {
-    const char* what = "Неизвестная ошибка.";
     std::string message;
+    const char* what = FUnknownError.c_str();
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& failure) {
@@ -135,6 +168,11 @@ void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
         } catch (...) {
         }
     } catch (...) {
+        try {
+            message = WithFullStop(FUnknownError);
+            what = message.c_str();
+        } catch (...) {
+        }
     }
     if (FTitle.empty()) std::fprintf(stderr, "%s\n", what);
     else std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), what);
@@ -158,15 +196,21 @@ void TApplication::ShowException(const std::exception& error)
     }
     // The box belongs to the active form, or to the main form while no window is active
     // (before the window manager has activated one), so that it is never a window of its own.
-    // It takes the focus; after OK the focus goes back to the control that had it, whatever
-    // the window manager does with the activation.
+    // It takes the focus; after OK the window is asked for the activation back, and Qt gives
+    // the focus to the control that had it (e2e.minimise, e2e.wayland check it).
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    TErrorBox box(ToQString(FTitle), ToQString(text), window);
-    box.exec();
+    // The window owns the box, and may take it with it while the box is up; a box that is
+    // still there afterwards goes here.
+    const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
+    const auto remove = qScopeGuard([&box] { delete box.data(); });
+    // The full stop goes at the end, so the arguments stand where the message had them.
+    const std::string_view shown = text;
+    for (const TArgumentSpan& span : ArgumentsOf(error))
+        if (span.Start <= shown.size() && span.Length <= shown.size() - span.Start)
+            box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
+    box->exec();
     if (window) window->activateWindow();
-    if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 std::string TApplication::TitleFromExecutable(std::string_view path)

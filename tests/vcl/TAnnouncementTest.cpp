@@ -1,4 +1,5 @@
 // An announcement as a screen reader gets it: a notification that appears and is gone again.
+#include "FormLoading.h"
 #include "TAnnouncement.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -67,7 +68,7 @@ class TAnnouncingForm : public TForm {
 public:
     TAnnouncingForm() : TForm(nullptr)
     {
-        ReadForm("TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
+        LoadForm(*this, "TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
                                 Field("Notes", Notes), Field("Start", Start)},
                                {{"ButtonClick", [](TObject*) {}}}});
     }
