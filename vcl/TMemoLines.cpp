@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(&editor)
 {
@@ -61,7 +62,18 @@ void TMemoLines::EndUpdate()
     const QScopedValueRollback changing(FChanging, true);
     CloseEditBlock();
     FCursor.reset();
-    if (FEditor) FEditor->document()->setUndoRedoEnabled(true);
+    if (!FEditor) return;
+    FEditor->document()->setUndoRedoEnabled(true);
+    if (std::exchange(FAddedInUpdate, false)) ShowLastLine();
+}
+
+// Scrolling to the caret lays out the last line and those that show above it, not the table.
+void TMemoLines::ShowLastLine()
+{
+    QTextCursor end(FEditor->document());
+    end.setPosition(FEditor->document()->characterCount() - 1);
+    FEditor->setTextCursor(end);
+    FEditor->ensureCursorVisible();
 }
 
 void TMemoLines::Clear()
@@ -88,7 +100,12 @@ void TMemoLines::Add(std::string_view line)
     // Line breaks in the text start new blocks, that is new lines.
     cursor.insertText(ToQString(line));
     if (line.empty() && !hasLines) FEmptyLineAdded = true;
-    if (FUpdateDepth == 0) FCursor.reset();
+    if (FUpdateDepth > 0) {
+        FAddedInUpdate = true;
+        return;
+    }
+    FCursor.reset();
+    ShowLastLine();
 }
 
 bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const

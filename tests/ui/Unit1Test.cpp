@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -273,6 +275,10 @@ TEST_F(TForm1Fixture, APressWithoutTheMemoryForTheTableKeepsTheTableAndSaysSo)
     Press();
     const Lines table = MemoLines();
     ASSERT_EQ(table.size(), 30u);
+    QPlainTextEdit& editor = *static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    QTest::keyClick(&editor, Qt::Key_PageUp);
+    const int position = editor.textCursor().position();
+    const int scrolled = editor.verticalScrollBar()->value();
     TShownBox box;
     {
         const TAddressSpaceLimit limit(48 << 20);
@@ -281,8 +287,51 @@ TEST_F(TForm1Fixture, APressWithoutTheMemoryForTheTableKeepsTheTableAndSaysSo)
     }
     EXPECT_EQ(box.Text.toStdString(), "Недостаточно памяти для таблицы до 5000.");
     EXPECT_EQ(MemoLines(), table);
+    EXPECT_EQ(editor.textCursor().position(), position);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), scrolled);
     Press();
     EXPECT_EQ(Form1->Memo1->Lines().Count(), 5000) << "with the memory back";
+}
+
+QPlainTextEdit& Memo1Editor()
+{
+    return *static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+}
+
+class TForm1ShowsTheAnswer : public TForm1Fixture, public testing::WithParamInterface<const char*> {};
+
+// N! is the answer to the number typed: a sighted user sees it, a screen reader entering the
+// text area reads it.
+TEST_P(TForm1ShowsTheAnswer, TheLastLineInViewWithTheCaretAtItsEnd)
+{
+    Enter(GetParam());
+    Press();
+    QCoreApplication::processEvents();
+    const QPlainTextEdit& editor = Memo1Editor();
+    const QTextCursor caret = editor.textCursor();
+    EXPECT_EQ(caret.blockNumber(), std::stoi(GetParam()) - 1);
+    EXPECT_TRUE(caret.atEnd());
+    EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect())) << "N! is out of view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TForm1ShowsTheAnswer, testing::Values("1", "30", "5000"));
+
+TEST_F(TForm1Fixture, AFailedPressMovesNeitherTheViewNorTheCaret)
+{
+    Enter("300");
+    Press();
+    QPlainTextEdit& editor = Memo1Editor();
+    QTest::keyClick(&editor, Qt::Key_PageUp);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    const int position = editor.textCursor().position();
+    const int scrolled = editor.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    for (const char* entry : {"x", "5001"}) {
+        Enter(entry);
+        ASSERT_TRUE(PressExpectingABox().Shown) << entry;
+        EXPECT_EQ(editor.textCursor().position(), position) << entry;
+        EXPECT_EQ(editor.verticalScrollBar()->value(), scrolled) << entry;
+    }
 }
 
 } // namespace
