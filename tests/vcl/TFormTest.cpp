@@ -8,6 +8,7 @@
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
+#include "ShowActive.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,9 +52,7 @@ class TFormFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        FForm.Widget()->show();
-        FForm.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+        ASSERT_TRUE(ShowActive(*FForm.Widget()));
     }
 
     TTestForm FForm{nullptr};
