@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, WithFullStop, testing::Values(
     Case{{"Cyrillic"}, "Ошибка", "Ошибка."}),
     RowName);
 
+// Nothing a handler throws gets through the boundary: it is noexcept, so an exception let out
+// would end the test program, and the tests below see that each one caught is shown.
+static_assert(noexcept(Application->Dispatch(std::declval<const TNotifyEvent&>(), nullptr)));
+
 class Dispatch : public testing::Test {
 protected:
     void SetUp() override
@@ -65,7 +70,7 @@ protected:
     }
     void TearDown() override { Application->SetErrorDisplay({}); }
 
-    void Run(const TNotifyEvent& handler) { EXPECT_NO_THROW(Application->Dispatch(handler, nullptr)); }
+    void Run(const TNotifyEvent& handler) { Application->Dispatch(handler, nullptr); }
 
     std::string FTitle;
     std::vector<std::string> FShown;
