@@ -50,16 +50,20 @@ QWidget* TControl::Widget() const
 
 void TControl::SetParent(TControl& parent)
 {
-    Widget()->setParent(parent.Widget());
+    QWidget* widget = Widget();
+    // A parent without a widget holds nothing: the widget stays where it is.
+    if (widget && parent.Widget()) widget->setParent(parent.Widget());
 }
 
 void TControl::SetColor(std::string_view ident)
 {
     static constexpr QPalette::ColorRole Roles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+    QWidget* widget = Widget();
+    if (!widget) return;
     const QPalette::ColorRole role = Roles[static_cast<int>(FaceRole())];
     // A plain widget paints no background of its own unless asked to.
-    if (role == QPalette::Window) Widget()->setAutoFillBackground(true);
-    SetColorRoles(*Widget(), {role}, ident);
+    if (role == QPalette::Window) widget->setAutoFillBackground(true);
+    SetColorRoles(*widget, {role}, ident);
 }
 
 void TControl::SetFontCharset(std::string_view)
@@ -94,6 +98,7 @@ void TControl::SetFontStyle(const TFormSet& style)
 
 void TControl::Loaded()
 {
+    if (!Widget()) return;
     if (!FParentFont) {
         Widget()->setFont(FFont.ToQFont(Widget()->font()));
         // Every text role: this control paints with one of them, and the children that keep
@@ -105,5 +110,5 @@ void TControl::Loaded()
 
 void TControl::ApplyBounds()
 {
-    Widget()->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (QWidget* widget = Widget()) widget->setGeometry(FLeft, FTop, FWidth, FHeight);
 }

@@ -33,24 +33,26 @@ TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 
 std::string TForm::Caption() const
 {
-    return Widget()->windowTitle().toStdString();
+    const QWidget* window = Widget();
+    return window ? window->windowTitle().toStdString() : std::string();
 }
 
 void TForm::SetCaption(std::string_view caption)
 {
-    Widget()->setWindowTitle(ToQString(caption));
+    if (QWidget* window = Widget()) window->setWindowTitle(ToQString(caption));
 }
 
 void TForm::Loaded()
 {
     TControl::Loaded();
-    ApplyTabOrder();
+    if (Widget()) ApplyTabOrder();
 }
 
 // Left and Top place the outer frame, as move() does for a window; the client size is set
 // first so that the frame is measured around it.
 void TForm::ApplyBounds()
 {
+    if (!Widget()) return;
     QWidget& window = *Widget();
     const auto has = [this](std::string_view icon) {
         return std::find(FBorderIcons.Members.begin(), FBorderIcons.Members.end(), icon) != FBorderIcons.Members.end();
@@ -73,7 +75,8 @@ void TForm::ApplyTabOrder()
 {
     std::vector<TControl*> order;
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* control = dynamic_cast<TControl*>(&Components(i)); control && control->TabOrder() >= 0)
+        if (auto* control = dynamic_cast<TControl*>(&Components(i));
+            control && control->Widget() && control->TabOrder() >= 0)
             order.push_back(control);
     std::stable_sort(order.begin(), order.end(),
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });

@@ -8,6 +8,7 @@
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
+#include "SampleValue.h"
 #include "ShowActive.h"
 
 #include <QAbstractButton>
@@ -166,22 +167,6 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
     EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
     EXPECT_THAT(MessageOf<EFormError>([] { TTestForm form(nullptr, false); }),
                 HasSubstr("TTestForm has no handler 'ButtonClick'"));
-}
-
-// A value of the kind a property takes, for setting it by name.
-TFormValue SampleValue(const TPropertyInfo& property)
-{
-    switch (property.Kind) {
-    case TPropertyKind::Integer: return std::int32_t{1};
-    case TPropertyKind::String: return std::string("x");
-    case TPropertyKind::Boolean: return true;
-    case TPropertyKind::Enum: return TFormIdent{std::string(property.Values.front())};
-    case TPropertyKind::Set: return TFormSet{{std::string(property.Values.front())}};
-    case TPropertyKind::Strings: return TFormStrings{{"x"}};
-    case TPropertyKind::Event:
-    case TPropertyKind::Component: break;
-    }
-    return TFormIdent{"Handler"};
 }
 
 // Every class a form may name: its controls' and the form's own.
