@@ -2,14 +2,17 @@
 #include "EFormError.h"
 #include "FormClasses.h"
 #include "FormLoading.h"
+#include "Platform.h"
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
+#include "TOpenFixedFrame.h"
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
 #include "SampleValue.h"
 #include "ShowActive.h"
+#include "TableRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +26,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +133,67 @@ TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
     EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
 }
+
+// The window's keepers of its fixed frame on native Wayland.
+int FrameKeepers(const QWidget& window)
+{
+    const QObjectList children = window.children();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const QObject* child) {
+        return dynamic_cast<const TOpenFixedFrame*>(child) != nullptr;
+    }));
+}
+
+struct FrameRow : TTableRow {
+    std::string borderStyle;
+    std::vector<std::string> borderIcons;
+};
+
+class TFormFrame : public testing::TestWithParam<FrameRow> {};
+
+// Laying a shown window out again leaves it as it is: up, with its flags and its frame.
+TEST_P(TFormFrame, ASecondLayoutLeavesAShownWindowAsItIs)
+{
+    TForm form(nullptr);
+    const auto set = [&form](std::string_view property, TFormValue value) {
+        ASSERT_TRUE(SetPublishedProperty(form, "TForm", property, {std::move(value), {}, nullptr})) << property;
+    };
+    set("Left", std::int32_t{40});
+    set("Top", std::int32_t{30});
+    set("ClientWidth", std::int32_t{300});
+    set("ClientHeight", std::int32_t{200});
+    set("BorderStyle", TFormIdent{GetParam().borderStyle});
+    set("BorderIcons", TFormSet{GetParam().borderIcons});
+    form.Loaded();
+    QWidget& window = *form.Widget();
+    ASSERT_TRUE(ShowActive(window));
+    const Qt::WindowFlags flags = window.windowFlags();
+    const QPoint place = window.pos();
+    const QSize size = window.size();
+    const QSize minimum = window.minimumSize();
+    const QSize maximum = window.maximumSize();
+    const int frames = FrameKeepers(window);
+
+    form.Loaded();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowFlags(), flags);
+    EXPECT_EQ(window.size(), size);
+    // On native Wayland the compositor places the window, whatever Qt notes of a move.
+    if (!IsNativeWayland()) {
+        EXPECT_EQ(window.pos(), place);
+    }
+    EXPECT_EQ(window.minimumSize(), minimum);
+    EXPECT_EQ(window.maximumSize(), maximum);
+    EXPECT_EQ(FrameKeepers(window), frames);
+    EXPECT_EQ(frames, IsNativeWayland() && GetParam().borderStyle == "bsSingle" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TFormFrame, testing::Values(
+    FrameRow{{"FixedWithEveryIcon"}, "bsSingle", {"biSystemMenu", "biMinimize", "biMaximize"}},
+    FrameRow{{"FixedWithoutSystemMenu"}, "bsSingle", {"biMinimize"}},
+    FrameRow{{"FixedWithNoIcons"}, "bsSingle", {}},
+    FrameRow{{"SizeableWithEveryIcon"}, "bsSizeable", {"biSystemMenu", "biMinimize", "biMaximize"}},
+    FrameRow{{"SizeableWithNoIcons"}, "bsSizeable", {}}),
+    RowName);
 
 // Binds a field the form does not have.
 class TFormWithAStrayField : public TForm {
