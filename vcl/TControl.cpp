@@ -96,15 +96,18 @@ void TControl::SetFontStyle(const TFormSet& style)
     FParentFont = false;
 }
 
+void TControl::PropertiesLoaded()
+{
+    QWidget* widget = Widget();
+    if (FParentFont || !widget) return;
+    widget->setFont(FFont.ToQFont(widget->font()));
+    // Every text role: this control paints with one of them, and the children that keep its
+    // font inherit the colour for whichever role they paint with.
+    SetColorRoles(*widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
+}
+
 void TControl::Loaded()
 {
-    if (!Widget()) return;
-    if (!FParentFont) {
-        Widget()->setFont(FFont.ToQFont(Widget()->font()));
-        // Every text role: this control paints with one of them, and the children that keep
-        // its font inherit the colour for whichever role they paint with.
-        SetColorRoles(*Widget(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
-    }
     ApplyBounds();
 }
 
