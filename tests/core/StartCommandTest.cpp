@@ -6,6 +6,7 @@
 #include "TTableSize.h"
 
 #include "ExceptionMessage.h"
+#include "LinesOf.h"
 #include "TableRow.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> LinesOf(const TStrings& lines)
-{
-    std::vector<std::string> result;
-    for (int i = 0; i < lines.Count(); ++i) result.push_back(lines[i]);
-    return result;
-}
 
 std::vector<std::string> TableFor(std::string_view text)
 {
