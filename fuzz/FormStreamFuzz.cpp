@@ -1,9 +1,10 @@
 // Feeds the form stream reader and the schema check arbitrary bytes: they may refuse them,
 // never crash, and what they accept must write back to the same bytes.
 #include "EFormError.h"
-#include "TClassSchema.h"
-#include "TFormStreamReader.h"
-#include "TFormStreamWriter.h"
+#include "FormClasses.h"
+#include "FormStreamReading.h"
+#include "FormStreamWriting.h"
+#include "FormValidation.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TFormObject form = ReadFormStream(bytes);
         if (WriteFormStream(form) != bytes) std::abort();
-        ValidateForm(form, "TForm1", {"Button1Click"}, "fuzz");
+        ValidateForm(form, FormSchema, "TForm1", {"Button1Click"}, "fuzz");
     } catch (const EFormError&) {
     }
     return 0;

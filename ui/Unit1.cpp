@@ -1,17 +1,14 @@
 #include "Unit1.h"
 
+#include "FormLoading.h"
 #include "StartCommand.h"
-#include "TForm1Handlers.h"
+#include "TForm1Bindings.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {
-    ReadForm("TForm1", {
-        {Field("Label1", Label1), Field("Label2", Label2), Field("Edit1", Edit1), Field("Button1", Button1),
-         Field("Memo1", Memo1)},
-        TForm1Handlers(*this),
-    });
+    LoadForm(*this, "TForm1", TForm1Bindings(*this));
 }
 
 void TForm1::Button1Click(TObject*)

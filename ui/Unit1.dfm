@@ -65,5 +65,6 @@ object Form1: TForm1
     Lines.Strings = (
       'Memo1')
     TabOrder = 2
+    WrapMode = wmAnywhere
   end
 end

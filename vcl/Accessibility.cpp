@@ -1,9 +1,9 @@
 #include "Accessibility.h"
 
-#include "TErrorBox.h"
-#include "TFormWindow.h"
+#include "TAccessibleRole.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
@@ -12,8 +12,9 @@ namespace {
 QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
 {
     // Qt's cache owns what a factory returns and deletes it with its widget.
-    if (auto* form = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* box = dynamic_cast<TErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (const auto* role = dynamic_cast<const TAccessibleRole*>(object); widget && role)
+        return new QAccessibleWidget(widget, role->AccessibleRole());
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "SystemColors.h"
 
 #include "EFormError.h"
-#include "TClassSchema.h"
+#include "FormColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -29,7 +29,7 @@ QPalette::ColorRole RoleOf(TSystemColor color)
 
 QColor ColorFromIdent(std::string_view ident)
 {
-    const TColorInfo* color = FindColorInfo(ident);
+    const TColorInfo* color = FindFormColor(ident);
     if (!color) throw EFormError("unknown colour '" + std::string(ident) + "'");
     if (color->System != TSystemColor::None) return QGuiApplication::palette().color(RoleOf(color->System));
     return QColor::fromRgb(static_cast<QRgb>(color->Rgb));

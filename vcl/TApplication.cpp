@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "EventDispatch.h"
 #include "Exception.h"
 #include "Platform.h"
 #include "QtText.h"
@@ -28,6 +29,14 @@ std::string MessageOf(const std::exception& error)
     return error.what();
 }
 
+// The program's choices come as resources of its own; empty when it makes none.
+QString ProgramResource(const QString& name)
+{
+    QFile resource(":/" + name);
+    if (resource.open(QIODevice::ReadOnly)) return QString::fromUtf8(resource.readAll()).trimmed();
+    return {};
+}
+
 // The program names its desktop entry in a resource; a program without one goes by the
 // executable's name.
 QString DesktopFileName(const QString& executable)
@@ -41,11 +50,16 @@ QString DesktopFileName(const QString& executable)
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    SetEventBoundary(
+        [](const TNotifyEvent& handler, TObject* sender) noexcept { Application->Dispatch(handler, sender); });
+}
 
 TApplication::~TApplication()
 {
     Finalize();
+    SetEventBoundary(nullptr);
 }
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -65,10 +79,15 @@ void TApplication::Initialize(int& argc, char** argv)
     // Liberation Sans stands in for MS Sans Serif: the same metrics, and Cyrillic.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 
-    // Qt's own texts (context menus, buttons) in Russian, whatever the system's language.
+    // Qt's own texts (context menus, buttons) in the translation the program names, whatever
+    // the system's language.
     FTranslator = std::make_unique<QTranslator>();
-    if (FTranslator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString translation = ProgramResource("QTTRANSLATION");
+    if (!translation.isEmpty() &&
+        FTranslator->load(translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(FTranslator.get());
+    const QString unknownError = ProgramResource("UNKNOWNERROR");
+    if (!unknownError.isEmpty()) FUnknownError = unknownError.toStdString();
 
     if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
 }
@@ -113,7 +132,7 @@ void TApplication::ShowSafely(std::exception_ptr error) noexcept
         } catch (const std::exception& shown) {
             ShowException(shown);
         } catch (...) {
-            ShowException(Exception("Неизвестная ошибка"));
+            ShowException(Exception(FUnknownError));
         }
     } catch (...) {
         WriteToStandardError(error);
@@ -123,8 +142,8 @@ void TApplication::ShowSafely(std::exception_ptr error) noexcept
 // C's stdio, which throws nothing: this is the last place an error can be told.
 void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
 {
-    const char* what = "Неизвестная ошибка.";
     std::string message;
+    const char* what = FUnknownError.c_str();
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& failure) {
@@ -135,6 +154,11 @@ void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
         } catch (...) {
         }
     } catch (...) {
+        try {
+            message = WithFullStop(FUnknownError);
+            what = message.c_str();
+        } catch (...) {
+        }
     }
     if (FTitle.empty()) std::fprintf(stderr, "%s\n", what);
     else std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), what);

@@ -19,7 +19,10 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Creates the Qt application from main's arguments, which must outlive it.
+    // Creates the Qt application from main's arguments, which must outlive it. The program's
+    // resources name the translation of Qt's own texts (":/QTTRANSLATION", one of Qt's
+    // translation files) and the message of a failure that tells nothing of itself
+    // (":/UNKNOWNERROR").
     void Initialize(int& argc, char** argv);
 
     // Creates a form owned by the application; the first becomes the main form. Before Run,
@@ -78,6 +81,8 @@ private:
     TForm* FMainForm = nullptr;
     bool FRunning = false;
     std::string FTitle;
+    // What an exception that is no std::exception is shown as; the program may name its own.
+    std::string FUnknownError = "Unknown error";
     TErrorDisplay FErrorDisplay;
 };
 

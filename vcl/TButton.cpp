@@ -1,9 +1,13 @@
 #include "TButton.h"
 
+#include "EventDispatch.h"
+#include "PublishedSetters.h"
 #include "QtText.h"
-#include "TApplication.h"
 
 #include <QPushButton>
+
+const std::array<TPropertySetter, std::size(TButton::Published)> TButton::Setters =
+    BindPublished<TButton, &TButton::SetCaption, &TButton::SetTabOrder, &TButton::SetOnClick>();
 
 TButton::TButton(TComponent* owner) : TControl(owner, std::make_unique<QPushButton>())
 {
@@ -11,7 +15,10 @@ TButton::TButton(TComponent* owner) : TControl(owner, std::make_unique<QPushButt
     Button()->setDefault(false);
     Button()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(Button(), &QPushButton::clicked, Button(), [this] {
-        if (FOnClick) Application->Dispatch(FOnClick, this);
+        if (!FOnClick) return;
+        // The handler runs from a copy made inside the dispatch, so that it may replace OnClick
+        // while it runs.
+        DispatchEvent([this](TObject* sender) { const TNotifyEvent handler = FOnClick; handler(sender); }, this);
     });
 }
 
@@ -28,18 +35,4 @@ std::string TButton::Caption() const
 void TButton::SetCaption(std::string_view caption)
 {
     Button()->setText(ToQString(caption));
-}
-
-bool TButton::SetProperty(std::string_view name, const TFormValue& value)
-{
-    if (name != "Caption") return TControl::SetProperty(name, value);
-    SetCaption(std::get<std::string>(value));
-    return true;
-}
-
-bool TButton::SetEvent(std::string_view name, TNotifyEvent handler)
-{
-    if (name != "OnClick") return TControl::SetEvent(name, std::move(handler));
-    SetOnClick(std::move(handler));
-    return true;
 }

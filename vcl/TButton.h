@@ -8,17 +8,23 @@ class QPushButton;
 // Space on the focused button does.
 class TButton : public TControl {
 public:
+    using Inherited = TControl;
+    static constexpr TPropertyInfo Published[] = {
+        {"Caption", TPropertyKind::String},
+        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"OnClick", TPropertyKind::Event},
+    };
+    static constexpr TClassInfo Class{"TButton", &TControl::Class, Published};
+    static const std::array<TPropertySetter, std::size(Published)> Setters;
+
     explicit TButton(TComponent* owner);
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
     void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
 
-    bool SetProperty(std::string_view name, const TFormValue& value) override;
-    bool SetEvent(std::string_view name, TNotifyEvent handler) override;
-
 protected:
-    QPalette::ColorRole FaceRole() const override { return QPalette::Button; }
+    TFaceRole FaceRole() const override { return TFaceRole::Button; }
 
 private:
     QPushButton* Button() const;

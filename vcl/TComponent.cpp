@@ -27,21 +27,6 @@ TComponent* TComponent::FindComponent(std::string_view name) const
     return nullptr;
 }
 
-bool TComponent::SetProperty(std::string_view, const TFormValue&)
-{
-    return false;
-}
-
-bool TComponent::SetEvent(std::string_view, TNotifyEvent)
-{
-    return false;
-}
-
-bool TComponent::SetReference(std::string_view, TComponent&)
-{
-    return false;
-}
-
 void TComponent::DestroyComponents()
 {
     while (!FComponents.empty()) FComponents.pop_back();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TFormValue.h"
 #include "TObject.h"
 
 #include <memory>
@@ -35,13 +34,6 @@ public:
     TComponent& Components(int index) const;
     TComponent* FindComponent(std::string_view name) const;
 
-    // Sets a property read from a form; false when this class has no property of that name.
-    virtual bool SetProperty(std::string_view name, const TFormValue& value);
-    // Binds an event read from a form; false when this class has no event of that name.
-    virtual bool SetEvent(std::string_view name, TNotifyEvent handler);
-    // Sets a property that names another component of the form, once every component of it
-    // exists; false when this class has no such property or cannot take that component.
-    virtual bool SetReference(std::string_view name, TComponent& component);
     // Runs once all of a form's properties have been set.
     virtual void Loaded() {}
 

@@ -1,9 +1,37 @@
 #include "TControl.h"
 
+#include "PublishedSetters.h"
 #include "SystemColors.h"
 
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace {
+
+void SetColorRoles(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, std::string_view ident)
+{
+    const QColor color = ColorFromIdent(ident);
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorRole role : roles) palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+struct TControl::TWidgetWatch {
+    QPointer<QWidget> Widget;
+};
+
+const std::array<TPropertySetter, std::size(TControl::Published)> TControl::Setters =
+    BindPublished<TControl, &TControl::SetLeft, &TControl::SetTop, &TControl::SetWidth, &TControl::SetHeight,
+                  &TControl::SetColor, &TControl::SetParentFont, &TControl::SetFontCharset, &TControl::SetFontColor,
+                  &TControl::SetFontHeight, &TControl::SetFontName, &TControl::SetFontStyle>();
+
 TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), FWidget(widget.release())
+    : TComponent(owner), FWidget(std::make_unique<TWidgetWatch>(TWidgetWatch{widget.release()}))
 {
 }
 
@@ -12,55 +40,70 @@ TControl::~TControl()
     // The owned controls go first, each taking its own widget out of this one's.
     DestroyComponents();
     // A widget the parent's has not taken down goes with its control.
-    delete FWidget.data();
+    delete FWidget->Widget.data();
+}
+
+QWidget* TControl::Widget() const
+{
+    return FWidget->Widget.data();
 }
 
 void TControl::SetParent(TControl& parent)
 {
-    FWidget->setParent(parent.Widget());
+    Widget()->setParent(parent.Widget());
 }
 
-bool TControl::SetProperty(std::string_view name, const TFormValue& value)
+void TControl::SetColor(std::string_view ident)
 {
-    if (name == "Left") FLeft = std::get<std::int32_t>(value);
-    else if (name == "Top") FTop = std::get<std::int32_t>(value);
-    else if (name == "Width") FWidth = std::get<std::int32_t>(value);
-    else if (name == "Height") FHeight = std::get<std::int32_t>(value);
-    else if (name == "TabOrder") FTabOrder = std::get<std::int32_t>(value);
-    else if (name == "ParentFont") FParentFont = std::get<bool>(value);
-    else if (name == "Color") {
-        // A plain widget paints no background of its own unless asked to.
-        if (FaceRole() == QPalette::Window) FWidget->setAutoFillBackground(true);
-        SetColorRoles({FaceRole()}, std::get<TFormIdent>(value).Name);
-    } else if (name.starts_with("Font.") && FFont.SetProperty(name.substr(5), value)) {
-        // A font of its own ends the parent's.
-        FParentFont = false;
-    } else {
-        return TComponent::SetProperty(name, value);
-    }
-    return true;
+    static constexpr QPalette::ColorRole Roles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+    const QPalette::ColorRole role = Roles[static_cast<int>(FaceRole())];
+    // A plain widget paints no background of its own unless asked to.
+    if (role == QPalette::Window) Widget()->setAutoFillBackground(true);
+    SetColorRoles(*Widget(), {role}, ident);
+}
+
+void TControl::SetFontCharset(std::string_view)
+{
+    // Qt's fonts are Unicode: the character set needs no mapping.
+    FParentFont = false;
+}
+
+void TControl::SetFontColor(std::string_view ident)
+{
+    FFont.SetColor(ident);
+    FParentFont = false;
+}
+
+void TControl::SetFontHeight(std::int32_t height)
+{
+    FFont.SetHeight(height);
+    FParentFont = false;
+}
+
+void TControl::SetFontName(std::string_view name)
+{
+    FFont.SetName(name);
+    FParentFont = false;
+}
+
+void TControl::SetFontStyle(const TFormSet& style)
+{
+    FFont.SetStyle(style);
+    FParentFont = false;
 }
 
 void TControl::Loaded()
 {
     if (!FParentFont) {
-        FWidget->setFont(FFont.ToQFont(FWidget->font()));
+        Widget()->setFont(FFont.ToQFont(Widget()->font()));
         // Every text role: this control paints with one of them, and the children that keep
         // its font inherit the colour for whichever role they paint with.
-        SetColorRoles({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
+        SetColorRoles(*Widget(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
     }
     ApplyBounds();
 }
 
 void TControl::ApplyBounds()
 {
-    FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
-}
-
-void TControl::SetColorRoles(std::initializer_list<QPalette::ColorRole> roles, std::string_view ident)
-{
-    const QColor color = ColorFromIdent(ident);
-    QPalette palette = FWidget->palette();
-    for (const QPalette::ColorRole role : roles) palette.setColor(role, color);
-    FWidget->setPalette(palette);
+    Widget()->setGeometry(FLeft, FTop, FWidth, FHeight);
 }

@@ -1,25 +1,53 @@
 #pragma once
 
+#include "FormColors.h"
+#include "TClassInfo.h"
 #include "TComponent.h"
 #include "TFont.h"
+#include "TPublishedValue.h"
 
-#include <QPalette>
-#include <QPointer>
-#include <QWidget>
-
-#include <initializer_list>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+
+class QWidget;
 
 // A component with a Qt widget: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
 // The widget is deleted once, by whichever goes first: the control, or its Qt parent's widget.
-// The control watches it through a QPointer, so it never deletes a widget already gone.
+// The control watches it, so it never deletes a widget already gone.
 class TControl : public TComponent {
 public:
+    // Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int
+    // geometry; fonts no taller than any screen.
+    static constexpr std::int32_t MinPlace = -32768;
+    static constexpr std::int32_t MaxPlace = 32767;
+    static constexpr std::int32_t MaxSize = 32767;
+    static constexpr std::int32_t MaxFontHeight = 1000;
+
+    static constexpr std::string_view FontStyles[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+    static constexpr std::string_view Charsets[] = {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"};
+    static constexpr TPropertyInfo Published[] = {
+        {"Left", TPropertyKind::Integer, {}, MinPlace, MaxPlace},
+        {"Top", TPropertyKind::Integer, {}, MinPlace, MaxPlace},
+        {"Width", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"Height", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"Color", TPropertyKind::Enum, FormColorNames},
+        {"ParentFont", TPropertyKind::Boolean},
+        {"Font.Charset", TPropertyKind::Enum, Charsets},
+        {"Font.Color", TPropertyKind::Enum, FormColorNames},
+        {"Font.Height", TPropertyKind::Integer, {}, -MaxFontHeight, MaxFontHeight},
+        {"Font.Name", TPropertyKind::String},
+        {"Font.Style", TPropertyKind::Set, FontStyles},
+    };
+    static constexpr TClassInfo Class{"TControl", nullptr, Published};
+    static const std::array<TPropertySetter, std::size(Published)> Setters;
+
     ~TControl() override;
 
     // Null once the parent's widget has taken this one down with it.
-    QWidget* Widget() const { return FWidget.data(); }
+    QWidget* Widget() const;
     void SetParent(TControl& parent);
 
     int Left() const { return FLeft; }
@@ -29,16 +57,25 @@ public:
     // -1 for a control that never takes the focus.
     int TabOrder() const { return FTabOrder; }
 
-    bool SetProperty(std::string_view name, const TFormValue& value) override;
+    void SetLeft(std::int32_t left) { FLeft = left; }
+    void SetTop(std::int32_t top) { FTop = top; }
+    void SetWidth(std::int32_t width) { FWidth = width; }
+    void SetHeight(std::int32_t height) { FHeight = height; }
+    void SetTabOrder(std::int32_t order) { FTabOrder = order; }
+    void SetParentFont(bool parentFont) { FParentFont = parentFont; }
+    void SetColor(std::string_view ident);
+
     void Loaded() override;
 
 protected:
+    // The palette role the widget paints its face with, which Color sets.
+    enum class TFaceRole { Window, Base, Button };
+
     TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
 
     // Places the widget; a form places its frame instead.
     virtual void ApplyBounds();
-    // The palette role the widget paints its face with, which Color sets.
-    virtual QPalette::ColorRole FaceRole() const { return QPalette::Window; }
+    virtual TFaceRole FaceRole() const { return TFaceRole::Window; }
 
     int FLeft = 0;
     int FTop = 0;
@@ -46,9 +83,16 @@ protected:
     int FHeight = 0;
 
 private:
-    void SetColorRoles(std::initializer_list<QPalette::ColorRole> roles, std::string_view ident);
+    struct TWidgetWatch;
 
-    QPointer<QWidget> FWidget;
+    // A font of its own ends the parent's.
+    void SetFontCharset(std::string_view charset);
+    void SetFontColor(std::string_view ident);
+    void SetFontHeight(std::int32_t height);
+    void SetFontName(std::string_view name);
+    void SetFontStyle(const TFormSet& style);
+
+    std::unique_ptr<TWidgetWatch> FWidget;
     TFont FFont;
     bool FParentFont = true;
     int FTabOrder = -1;

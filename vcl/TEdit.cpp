@@ -1,8 +1,12 @@
 #include "TEdit.h"
 
+#include "PublishedSetters.h"
 #include "QtText.h"
 
 #include <QLineEdit>
+
+const std::array<TPropertySetter, std::size(TEdit::Published)> TEdit::Setters =
+    BindPublished<TEdit, &TEdit::SetText, &TEdit::SetTabOrder>();
 
 TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<QLineEdit>()) {}
 
@@ -19,11 +23,4 @@ std::string TEdit::Text() const
 void TEdit::SetText(std::string_view text)
 {
     LineEdit()->setText(ToQString(text));
-}
-
-bool TEdit::SetProperty(std::string_view name, const TFormValue& value)
-{
-    if (name != "Text") return TControl::SetProperty(name, value);
-    SetText(std::get<std::string>(value));
-    return true;
 }

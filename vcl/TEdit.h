@@ -7,15 +7,21 @@ class QLineEdit;
 // A one-line entry box.
 class TEdit : public TControl {
 public:
+    using Inherited = TControl;
+    static constexpr TPropertyInfo Published[] = {
+        {"Text", TPropertyKind::String},
+        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+    };
+    static constexpr TClassInfo Class{"TEdit", &TControl::Class, Published};
+    static const std::array<TPropertySetter, std::size(Published)> Setters;
+
     explicit TEdit(TComponent* owner);
 
     std::string Text() const;
     void SetText(std::string_view text);
 
-    bool SetProperty(std::string_view name, const TFormValue& value) override;
-
 protected:
-    QPalette::ColorRole FaceRole() const override { return QPalette::Base; }
+    TFaceRole FaceRole() const override { return TFaceRole::Base; }
 
 private:
     QLineEdit* LineEdit() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TAccessibleRole.h"
+
 #include <QDialog>
 
 class QScrollArea;
@@ -9,9 +11,11 @@ class QScrollArea;
 // inside the box by the arrows and PageUp/PageDown while only the button takes the focus;
 // Ctrl+C copies the title and the text. Assistive technology gets an alert named by the
 // title and described by the message.
-class TErrorBox : public QDialog {
+class TErrorBox : public QDialog, public TAccessibleRole {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::AlertMessage; }
 
     QString Text() const { return FText; }
     // The box as text, in the ruled layout message boxes are commonly copied in.

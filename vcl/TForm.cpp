@@ -2,10 +2,12 @@
 
 #include "Accessibility.h"
 #include "Platform.h"
+#include "PublishedSetters.h"
 #include "QtText.h"
-#include "TFormReader.h"
 #include "TFormWindow.h"
 #include "TOpenFixedFrame.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -20,14 +22,13 @@ std::unique_ptr<QWidget> MakeWindow()
 
 } // namespace
 
+const std::array<TPropertySetter, std::size(TForm::Published)> TForm::Setters =
+    BindPublished<TForm, &TForm::SetCaption, &TForm::SetClientWidth, &TForm::SetClientHeight, &TForm::SetBorderStyle,
+                  &TForm::SetBorderIcons, &TForm::SetPixelsPerInch, &TForm::SetTextHeight>();
+
 TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 {
     Widget()->setAttribute(Qt::WA_QuitOnClose);
-}
-
-void TForm::ReadForm(std::string_view className, const TFormBindings& bindings)
-{
-    LoadForm(*this, className, bindings);
 }
 
 std::string TForm::Caption() const
@@ -35,17 +36,9 @@ std::string TForm::Caption() const
     return Widget()->windowTitle().toStdString();
 }
 
-bool TForm::SetProperty(std::string_view name, const TFormValue& value)
+void TForm::SetCaption(std::string_view caption)
 {
-    if (name == "Caption") Widget()->setWindowTitle(ToQString(std::get<std::string>(value)));
-    else if (name == "ClientWidth") FClientWidth = std::get<std::int32_t>(value);
-    else if (name == "ClientHeight") FClientHeight = std::get<std::int32_t>(value);
-    else if (name == "BorderStyle") FSizeable = std::get<TFormIdent>(value).Name == "bsSizeable";
-    else if (name == "BorderIcons") FBorderIcons = std::get<TFormSet>(value);
-    // The layout is in pixels as it stands; the density it was made at changes nothing.
-    else if (name == "PixelsPerInch" || name == "TextHeight") {}
-    else return TControl::SetProperty(name, value);
-    return true;
+    Widget()->setWindowTitle(ToQString(caption));
 }
 
 void TForm::Loaded()

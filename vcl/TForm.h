@@ -1,31 +1,47 @@
 #pragma once
 
 #include "TControl.h"
-#include "TFormBindings.h"
 
 #include <string>
 
-// A top-level window whose layout comes from its form description.
+// A top-level window; its layout comes from its form description (see FormLoading.h).
 class TForm : public TControl {
 public:
+    using Inherited = TControl;
+    static constexpr std::string_view BorderStyles[] = {"bsSingle", "bsSizeable"};
+    static constexpr std::string_view BorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize"};
+    static constexpr TPropertyInfo Published[] = {
+        {"Caption", TPropertyKind::String},
+        {"ClientWidth", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"ClientHeight", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"BorderStyle", TPropertyKind::Enum, BorderStyles},
+        {"BorderIcons", TPropertyKind::Set, BorderIconNames},
+        {"PixelsPerInch", TPropertyKind::Integer, {}, 1, MaxSize},
+        {"TextHeight", TPropertyKind::Integer, {}, 0, MaxSize},
+    };
+    static constexpr TClassInfo Class{"TForm", &TControl::Class, Published, true};
+    static const std::array<TPropertySetter, std::size(Published)> Setters;
+
     explicit TForm(TComponent* owner);
 
     std::string Caption() const;
+    void SetCaption(std::string_view caption);
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
+    void SetClientWidth(std::int32_t width) { FClientWidth = width; }
+    void SetClientHeight(std::int32_t height) { FClientHeight = height; }
+    void SetBorderStyle(std::string_view style) { FSizeable = style == "bsSizeable"; }
+    void SetBorderIcons(const TFormSet& icons) { FBorderIcons = icons; }
 
-    bool SetProperty(std::string_view name, const TFormValue& value) override;
     void Loaded() override;
 
 protected:
-    // Builds the form from the resource named after its class in upper case ("TFORM1"):
-    // creates each control by class name, sets every property, binds every event to a
-    // handler and fills the fields. Raises EFormError when the stream and the class disagree.
-    void ReadForm(std::string_view className, const TFormBindings& bindings);
-
     void ApplyBounds() override;
 
 private:
+    // The layout is in pixels as it stands; the density it was made at changes nothing.
+    void SetPixelsPerInch(std::int32_t) {}
+    void SetTextHeight(std::int32_t) {}
     void ApplyTabOrder();
 
     int FClientWidth = 0;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "TAccessibleRole.h"
+
 #include <QWidget>
 
-// The top-level widget of a form. Its own class lets the library's accessibility tell a
-// form from any other plain widget, which Qt describes as a nameless client area.
-class TFormWindow : public QWidget {
+// The top-level widget of a form. It tells the library's accessibility that it is a window,
+// where Qt describes a plain widget as a nameless client area.
+class TFormWindow : public QWidget, public TAccessibleRole {
 public:
     using QWidget::QWidget;
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Window; }
 };

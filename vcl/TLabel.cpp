@@ -1,8 +1,12 @@
 #include "TLabel.h"
 
+#include "PublishedSetters.h"
 #include "QtText.h"
 
 #include <QLabel>
+
+const std::array<TPropertySetter, std::size(TLabel::Published)> TLabel::Setters =
+    BindPublished<TLabel, &TLabel::SetCaption, &TLabel::SetFocusControl>();
 
 TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<QLabel>())
 {
@@ -27,25 +31,10 @@ void TLabel::SetCaption(std::string_view caption)
     ApplyBounds();
 }
 
-bool TLabel::SetProperty(std::string_view name, const TFormValue& value)
-{
-    if (name != "Caption") return TControl::SetProperty(name, value);
-    SetCaption(std::get<std::string>(value));
-    return true;
-}
-
 // Qt's buddy is what its accessibility reads: the label-for relation and the control's name.
 void TLabel::SetFocusControl(TControl* control)
 {
     Label()->setBuddy(control ? control->Widget() : nullptr);
-}
-
-bool TLabel::SetReference(std::string_view name, TComponent& component)
-{
-    auto* control = dynamic_cast<TControl*>(&component);
-    if (name != "FocusControl" || !control || control == this) return TControl::SetReference(name, component);
-    SetFocusControl(control);
-    return true;
 }
 
 void TLabel::ApplyBounds()

@@ -1,6 +1,8 @@
 #include "TMemo.h"
 
+#include "PublishedSetters.h"
 #include "TMemoEditor.h"
+#include "TMemoLines.h"
 
 namespace {
 
@@ -11,21 +13,37 @@ std::unique_ptr<QWidget> MakeEditor()
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // A long factorial is one word: breaking anywhere fills every screen line, where the
-    // default would break it after the "!" and leave the first screen line nearly empty.
-    editor->setWordWrapMode(QTextOption::WrapAnywhere);
     return editor;
 }
 
 } // namespace
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor()), FLines(*static_cast<QPlainTextEdit*>(Widget())) {}
+const std::array<TPropertySetter, std::size(TMemo::Published)> TMemo::Setters =
+    BindPublished<TMemo, &TMemo::SetLines, &TMemo::SetTabOrder, &TMemo::SetWrapMode>();
 
-bool TMemo::SetProperty(std::string_view name, const TFormValue& value)
+TMemo::TMemo(TComponent* owner)
+    : TControl(owner, MakeEditor()), FLines(std::make_unique<TMemoLines>(*static_cast<QPlainTextEdit*>(Widget())))
 {
-    if (name != "Lines.Strings") return TControl::SetProperty(name, value);
-    TUpdateScope update(FLines);
-    FLines.Clear();
-    for (const std::string& line : std::get<TFormStrings>(value).Lines) FLines.Add(line);
-    return true;
+}
+
+TMemo::~TMemo() = default;
+
+TStrings& TMemo::Lines()
+{
+    return *FLines;
+}
+
+void TMemo::SetLines(const TFormStrings& lines)
+{
+    TUpdateScope update(*FLines);
+    FLines->Clear();
+    for (const std::string& line : lines.Lines) FLines->Add(line);
+}
+
+void TMemo::SetWrapMode(std::string_view mode)
+{
+    // Between words, a word longer than the line broken where it must, is Qt's own default.
+    auto* editor = static_cast<QPlainTextEdit*>(Widget());
+    editor->setWordWrapMode(mode == "wmAnywhere" ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class TButtonFixture : public testing::Test {
@@ -53,6 +55,32 @@ TEST_F(TButtonFixture, AHandlersExceptionGoesToTheErrorDisplay)
     QTest::mouseClick(FButton.Widget(), Qt::LeftButton);
     Application->SetErrorDisplay({});
     EXPECT_EQ(shown, "'' is not a valid integer value.");
+}
+
+// Notes whether it went while the handler that holds it was still running.
+struct TRunningToken {
+    bool& Running;
+    bool& GoneWhileRunning;
+    ~TRunningToken() { GoneWhileRunning = GoneWhileRunning || Running; }
+};
+
+// A handler that replaces OnClick goes on running: the button runs a copy of it.
+TEST_F(TButtonFixture, AHandlerMayReplaceOnClickWhileItRuns)
+{
+    bool running = false;
+    bool goneWhileRunning = false;
+    int replaced = 0;
+    auto token = std::make_shared<TRunningToken>(TRunningToken{running, goneWhileRunning});
+    FButton.SetOnClick([this, &running, &replaced, token](TObject*) {
+        running = true;
+        FButton.SetOnClick([&replaced](TObject*) { ++replaced; });
+        running = false;
+    });
+    token.reset();
+    QTest::mouseClick(FButton.Widget(), Qt::LeftButton);
+    EXPECT_FALSE(goneWhileRunning);
+    QTest::mouseClick(FButton.Widget(), Qt::LeftButton);
+    EXPECT_EQ(replaced, 1);
 }
 
 } // namespace

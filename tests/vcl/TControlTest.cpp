@@ -1,10 +1,11 @@
+#include "FormLoading.h"
 #include "TForm.h"
-#include "TFormReader.h"
 #include "TMemo.h"
 
 #include "TableRow.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,20 +75,25 @@ std::unique_ptr<TControl> MakeControl(std::string_view className)
     return CreateControl(className, nullptr);
 }
 
+bool Set(TControl& control, std::string_view className, std::string_view property, TFormValue value)
+{
+    return SetPublishedProperty(control, className, property, {std::move(value), {}, nullptr});
+}
+
 // Sets what a form would: a size, a text unless only the face matters, and, for a control
 // of its own font, a large bold one, so that the text's colour shows.
 void Describe(TControl& control, std::string_view className, bool withText, bool ownFont)
 {
     const std::string text = withText ? "WWW" : "";
-    if (className == "TMemo") control.SetProperty("Lines.Strings", TFormStrings{{text}});
-    else if (className == "TEdit") control.SetProperty("Text", text);
+    if (className == "TMemo") Set(control, className, "Lines.Strings", TFormStrings{{text}});
+    else if (className == "TEdit") Set(control, className, "Text", text);
     // A label sizes itself to its caption, so a face alone still needs one.
-    else if (className != "TForm") control.SetProperty("Caption", withText ? text : "      ");
-    control.SetProperty("Width", 120);
-    control.SetProperty("Height", 60);
+    else if (className != "TForm") Set(control, className, "Caption", withText ? text : "      ");
+    Set(control, className, "Width", 120);
+    Set(control, className, "Height", 60);
     if (!ownFont) return;
-    control.SetProperty("Font.Height", -32);
-    control.SetProperty("Font.Style", TFormSet{{"fsBold"}});
+    Set(control, className, "Font.Height", -32);
+    Set(control, className, "Font.Style", TFormSet{{"fsBold"}});
 }
 
 struct ColorRow : TTableRow {
@@ -104,7 +110,7 @@ TEST_P(TControlColor, PaintsWithTheColourItIsGiven)
     const bool face = row.property == "Color";
     auto control = MakeControl(row.className);
     Describe(*control, row.className, !face, true);
-    ASSERT_TRUE(control->SetProperty(row.property, TFormIdent{"clRed"}));
+    ASSERT_TRUE(Set(*control, row.className, row.property, TFormIdent{"clRed"}));
     control->Loaded();
     const double share = ReddishShare(*control->Widget());
     if (face) {
@@ -133,7 +139,7 @@ TEST(TControlColor, AChildThatKeepsItsParentsFontTakesItsColour)
 {
     TForm window(nullptr);
     Describe(window, "TForm", false, true);
-    ASSERT_TRUE(window.SetProperty("Font.Color", TFormIdent{"clRed"}));
+    ASSERT_TRUE(Set(window, "TForm", "Font.Color", TFormIdent{"clRed"}));
     window.Loaded();
     for (const std::string_view className : {"TButton", "TEdit", "TMemo", "TLabel"}) {
         SCOPED_TRACE(className);

@@ -1,5 +1,6 @@
 // What assistive technology reads of a form: the interfaces Qt builds for it and its controls.
 #include "EConvertError.h"
+#include "FormLoading.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -29,7 +30,7 @@ class TLabelledForm : public TForm {
 public:
     explicit TLabelledForm(TComponent* owner) : TForm(owner)
     {
-        ReadForm("TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
+        LoadForm(*this, "TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
                                 Field("Notes", Notes), Field("Start", Start)},
                                {{"ButtonClick", [](TObject*) {}}}});
     }

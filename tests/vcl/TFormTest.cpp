@@ -1,15 +1,10 @@
 #include "EConvertError.h"
 #include "EFormError.h"
-#include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TErrorBox.h"
+#include "FormClasses.h"
+#include "FormLoading.h"
 #include "SystemColors.h"
-#include "TClassSchema.h"
-#include "TForm.h"
-#include "TFormReader.h"
-#include "TLabel.h"
-#include "TMemo.h"
+#include "TApplication.h"
+#include "TErrorBox.h"
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
@@ -24,7 +19,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -38,7 +35,7 @@ public:
                                 Field("Start", Start)},
                                {}};
         if (withHandler) bindings.Handlers.push_back({"ButtonClick", [this](TObject* sender) { ButtonClick(sender); }});
-        ReadForm("TTestForm", bindings);
+        LoadForm(*this, "TTestForm", bindings);
     }
 
     TLabel* Heading = nullptr;
@@ -137,7 +134,7 @@ class TFormWithAStrayField : public TForm {
 public:
     explicit TFormWithAStrayField(TComponent* owner) : TForm(owner)
     {
-        ReadForm("TTestForm", {{Field("Missing", Missing)}, {{"ButtonClick", [](TObject*) {}}}});
+        LoadForm(*this, "TTestForm", {{Field("Missing", Missing)}, {{"ButtonClick", [](TObject*) {}}}});
     }
     TLabel* Missing = nullptr;
 };
@@ -147,14 +144,14 @@ class TFormWithAWrongField : public TForm {
 public:
     explicit TFormWithAWrongField(TComponent* owner) : TForm(owner)
     {
-        ReadForm("TTestForm", {{Field("Entry", Entry)}, {{"ButtonClick", [](TObject*) {}}}});
+        LoadForm(*this, "TTestForm", {{Field("Entry", Entry)}, {{"ButtonClick", [](TObject*) {}}}});
     }
     TMemo* Entry = nullptr;
 };
 
 class TFormWithoutResource : public TForm {
 public:
-    explicit TFormWithoutResource(TComponent* owner) : TForm(owner) { ReadForm("TNoSuchForm", {}); }
+    explicit TFormWithoutResource(TComponent* owner) : TForm(owner) { LoadForm(*this, "TNoSuchForm", {}); }
 };
 
 template <class T>
@@ -188,29 +185,46 @@ TFormValue SampleValue(const TPropertyInfo& property)
     return TFormIdent{"Handler"};
 }
 
-// The schema that formc checks forms against and the setters of the classes must agree.
+// Every class a form may name: its controls' and the form's own.
+std::vector<const TClassInfo*> FormClassInfos()
+{
+    std::vector<const TClassInfo*> infos(FormSchema.Controls.begin(), FormSchema.Controls.end());
+    infos.push_back(FormSchema.Form);
+    return infos;
+}
+
+// Every property the schema names can be set by its name, with a value of its kind.
 TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
 {
-    for (const TClassInfo& info : AllClassInfo()) {
-        if (info.Name == "TControl") continue;
+    for (const TClassInfo* info : FormClassInfos()) {
         std::unique_ptr<TControl> control =
-            info.Name == "TForm" ? std::make_unique<TForm>(nullptr) : CreateControl(info.Name, nullptr);
-        for (const TClassInfo* level = &info; level; level = FindClassInfo(level->Parent))
+            info == FormSchema.Form ? std::make_unique<TForm>(nullptr) : CreateControl(info->Name, nullptr);
+        for (const TClassInfo* level = info; level; level = level->Parent)
             for (const TPropertyInfo& property : level->Properties) {
                 bool taken = false;
                 if (property.Kind == TPropertyKind::Event) {
-                    taken = control->SetEvent(property.Name, [](TObject*) {});
+                    taken =
+                        SetPublishedProperty(*control, info->Name, property.Name, {{}, [](TObject*) {}, nullptr});
                 } else if (property.Kind == TPropertyKind::Component) {
                     // Every class the reference may name is taken.
                     taken = true;
-                    for (std::string_view target : property.Values)
-                        taken = control->SetReference(property.Name, *CreateControl(target, nullptr)) && taken;
+                    for (const TClassInfo* target : FormSchema.Controls) {
+                        const bool nameable = std::all_of(property.Values.begin(), property.Values.end(),
+                                                          [target](std::string_view required) {
+                                                              return target->FindProperty(required) != nullptr;
+                                                          });
+                        if (!nameable) continue;
+                        const auto other = CreateControl(target->Name, nullptr);
+                        taken = SetPublishedProperty(*control, info->Name, property.Name, {{}, {}, other.get()}) && taken;
+                    }
                 } else {
-                    taken = control->SetProperty(property.Name, SampleValue(property));
+                    taken = SetPublishedProperty(*control, info->Name, property.Name,
+                                                 {SampleValue(property), {}, nullptr});
                 }
-                EXPECT_TRUE(taken) << info.Name << "." << property.Name;
+                EXPECT_TRUE(taken) << info->Name << "." << property.Name;
             }
-        EXPECT_FALSE(control->SetProperty("NoSuchProperty", std::int32_t{1})) << info.Name;
+        EXPECT_FALSE(SetPublishedProperty(*control, info->Name, "NoSuchProperty", {std::int32_t{1}, {}, nullptr}))
+            << info->Name;
     }
     EXPECT_THROW(CreateControl("TGrid", nullptr), EFormError);
 }
@@ -218,7 +232,7 @@ TEST(TFormReading, EveryPropertyTheSchemaNamesCanBeSetByName)
 // Every colour a form may name has a colour to show.
 TEST(TFormReading, EveryColourTheSchemaNamesIsKnown)
 {
-    for (std::string_view name : ColorNames()) EXPECT_NO_THROW(ColorFromIdent(name)) << name;
+    for (std::string_view name : FormColorNames) EXPECT_NO_THROW(ColorFromIdent(name)) << name;
     EXPECT_EQ(ColorFromIdent("clBtnFace"), QGuiApplication::palette().color(QPalette::Button));
     EXPECT_EQ(ColorFromIdent("clWindow"), QGuiApplication::palette().color(QPalette::Base));
     EXPECT_EQ(ColorFromIdent("clGreen"), QColor(0, 128, 0));

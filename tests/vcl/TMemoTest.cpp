@@ -142,6 +142,7 @@ TEST_F(TMemoFixture, AnUpdateCannotBeUndoneButLaterTypingCan)
 
 TEST_F(TMemoFixture, WrapsLongLinesAtItsWidthWithoutScrollBars)
 {
+    FMemo.SetWrapMode("wmAnywhere");
     Press({"1!=1"});
     // Clearing resets the document; what the text area was set to must survive it.
     QFont font = Editor().font();
@@ -166,7 +167,7 @@ TEST_F(TMemoFixture, AnEmptyLineCountsWhereverItIs)
         Press(table);
         EXPECT_EQ(LinesOf(FMemo.Lines()), table);
     }
-    FMemo.SetProperty("Lines.Strings", TFormStrings{{"", "Memo1"}});
+    FMemo.SetLines(TFormStrings{{"", "Memo1"}});
     EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "Memo1"}));
 }
 

@@ -2,8 +2,10 @@
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"
+#include "Utf8.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -162,6 +164,11 @@ TFormTextParser::TToken TFormTextParser::ReadToken()
     if (IsIdentifierStart(c)) {
         while (FAt < FText.size() && IsIdentifierPart(FText[FAt])) ++FAt;
         token.Kind = TTokenKind::Identifier;
+        // Every identifier ends up as a name in the stream. Only its start is echoed: the
+        // name may be megabytes long.
+        if (FAt - start > FormStream::MaxNameLength)
+            Fail(token, "name '" + std::string(FText.substr(start, 32)) + "…' longer than " +
+                            std::to_string(FormStream::MaxNameLength) + " bytes");
     } else if (IsDigit(c) || (c == '-' && FAt + 1 < FText.size() && IsDigit(FText[FAt + 1]))) {
         ++FAt;
         while (FAt < FText.size() && IsDigit(FText[FAt])) ++FAt;
@@ -178,6 +185,7 @@ TFormTextParser::TToken TFormTextParser::ReadToken()
 }
 
 // A quoted string; two quotes stand for one. Columns count characters, not UTF-8 bytes.
+// Refused as soon as it outgrows what the stream reader takes.
 TFormTextParser::TToken TFormTextParser::ReadString(TToken token)
 {
     token.Kind = TTokenKind::String;
@@ -185,16 +193,22 @@ TFormTextParser::TToken TFormTextParser::ReadString(TToken token)
     ++FColumn;
     while (true) {
         if (FAt == FText.size() || FText[FAt] == '\n') Fail(token, "string not closed on its line");
-        const char c = FText[FAt++];
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++FColumn;
-        if (c == '\'') {
-            if (FAt < FText.size() && FText[FAt] == '\'') {
-                ++FAt;
-                ++FColumn;
-            } else {
-                return token;
-            }
+        const std::size_t length = Utf8SequenceLength(FText.substr(FAt));
+        if (length == 0) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(FText[FAt]));
+            Fail({TTokenKind::String, {}, FLine, FColumn},
+                 std::string("byte ") + byte + " in a string is not UTF-8 (the form must be saved as UTF-8)");
         }
-        token.Text += c;
+        if (FText[FAt] == '\'') {
+            ++FAt;
+            ++FColumn;
+            if (FAt == FText.size() || FText[FAt] != '\'') return token;
+        }
+        token.Text += FText.substr(FAt, length);
+        FAt += length;
+        ++FColumn;
+        if (token.Text.size() > FormStream::MaxStringLength)
+            Fail(token, "string longer than " + std::to_string(FormStream::MaxStringLength) + " bytes");
     }
 }

@@ -8,13 +8,14 @@
 // Reads the text form of a form description:
 //   object Name: TClass
 //     Left = 8
-//     Caption = 'Текст'
+//     Caption = 'Text'
 //     Font.Style = [fsBold]
 //     Lines.Strings = ('one' 'two')
 //     object Child: TClass ... end
 //   end
-// Raises EFormError with "file:line:column: what" for anything else, and for objects nested
-// deeper than FormStream::MaxDepth.
+// Raises EFormError with "file:line:column: what" for anything else, and for what the stream
+// reader would refuse: objects nested deeper than FormStream::MaxDepth, names or strings
+// longer than it takes, strings that are not UTF-8.
 class TFormTextParser {
 public:
     TFormTextParser(std::string_view text, std::string fileName);

@@ -3,6 +3,7 @@
 // WHAT names what the form's constructor throws. It must end with exit code 1 and the
 // error shown: in the error box (whose text this program prints, then presses OK) once Qt
 // is up, on standard error before.
+#include "FormLoading.h"
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
@@ -25,7 +26,7 @@ class TBrokenForm : public TForm {
 public:
     explicit TBrokenForm(TComponent* owner) : TForm(owner)
     {
-        if (What == "no-resource") ReadForm("TNoSuchForm", {});
+        if (What == "no-resource") LoadForm(*this, "TNoSuchForm", {});
         if (What == "bad-variant") std::get<int>(std::variant<int, std::string>("x"));
         if (What == "unknown-colour") static_cast<void>(ColorFromIdent("clNoSuchColour"));
         if (What == "not-an-exception") throw 42;

@@ -1,6 +1,7 @@
 // A property that names another component of the form: checked once the whole form is read.
 #include "EFormError.h"
-#include "TClassSchema.h"
+#include "FormClasses.h"
+#include "FormValidation.h"
 #include "TFormTextParser.h"
 
 #include "ExceptionMessage.h"
@@ -13,7 +14,7 @@ namespace {
 void Validate(std::string_view body)
 {
     const std::string text = "object Form1: TForm1\n" + std::string(body) + "end\n";
-    ValidateForm(TFormTextParser(text, "Form.dfm").Parse(), "TForm1", {}, "Form.dfm");
+    ValidateForm(TFormTextParser(text, "Form.dfm").Parse(), FormSchema, "TForm1", {}, "Form.dfm");
 }
 
 TEST(TComponentReference, ALabelNamesAControlMadeBeforeOrAfterIt)

@@ -1,7 +1,7 @@
 #include "EFormError.h"
 #include "FormStreamFormat.h"
-#include "TFormStreamReader.h"
-#include "TFormStreamWriter.h"
+#include "FormStreamReading.h"
+#include "FormStreamWriting.h"
 #include "TFormTextParser.h"
 
 #include "ExceptionMessage.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 const char* const SampleForm =
     "object Form1: TForm1\n"
@@ -88,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Streams, TFormStreamRejects, testing::Values(
     Corrupt{{"NullTagAsValue"}, Object(std::string("\x04Left") + '\0'), "unknown value tag 0"},
     Corrupt{{"HugeString"}, Object("\x07" "Caption\x02\xFF\xFF\xFF\x7F"), "string too long"},
     Corrupt{{"ListOfIntegers"}, Object("\x05Lines\x07\x01\x00\x00\x00\x00"), "a string list holds only strings"},
-    Corrupt{{"TrailingBytes"}, Object("") + "x", "bytes after the end of the form"}),
+    Corrupt{{"TrailingBytes"}, Object("") + "x", "bytes after the end of the form"},
+    // What the text parser refuses: at run time Qt would show U+FFFD.
+    Corrupt{{"StringNotUtf8"}, Object("\x07" "Caption\x02\x03\x00\x00\x00" "a\xCF\xF3"s), "offset 26: string not UTF-8"},
+    Corrupt{{"StringCutInASequence"}, Object("\x07" "Caption\x02\x02\x00\x00\x00" "a\xD0"s), "offset 26: string not UTF-8"},
+    Corrupt{{"ListLineNotUtf8"}, Object("\x05Lines\x07\x02\x01\x00\x00\x00\xED\x00"s), "offset 24: string not UTF-8"}),
     RowName);
 
 // What the writer refuses is what the reader could not read back.
@@ -102,6 +107,10 @@ TEST(TFormStream, WritesNothingTheReaderWouldRefuse)
     EXPECT_THAT(refused({"TForm", "F", {{"Font.Style", TFormSet{{""}}, {}}}, {}, {}}), HasSubstr("must have 1 to 255 bytes"));
     const std::string huge(FormStream::MaxStringLength + 1, 'x');
     EXPECT_THAT(refused({"TForm", "F", {{"Caption", huge, {}}}, {}, {}}), HasSubstr("string longer than a form may hold"));
+    EXPECT_EQ(refused({"TForm", "F", {{"Caption", "\xCF\xF3"s, {}}}, {}, {}}), "string not UTF-8");
+    EXPECT_EQ(refused({"TForm", "F", {{"Lines.Strings", TFormStrings{{"a", "\xFF"}}, {}}}, {}, {}}), "string not UTF-8");
+    EXPECT_EQ(refused({"TForm", std::string(1000, 'F'), {}, {}, {}}),
+              "name '" + std::string(32, 'F') + "…' must have 1 to 255 bytes");
 
     TFormObject root{"TForm", "F", {}, {}, {}};
     TFormObject* innermost = &root;

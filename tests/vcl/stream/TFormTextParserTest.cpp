@@ -1,4 +1,5 @@
 #include "EFormError.h"
+#include "FormStreamFormat.h"
 #include "TFormTextParser.h"
 
 #include "ExceptionMessage.h"
@@ -57,9 +58,35 @@ TEST(TFormTextParser, RefusesNestingDeeperThanTheReaderTakes)
     EXPECT_NO_THROW(Parse(text));
 }
 
+// A form of one object A: TForm whose second line is line.
+std::string FormWith(const std::string& line)
+{
+    return "object A: TForm\n" + line + "\nend\n";
+}
+
+// Every kind of UTF-8 sequence at its bounds, and names and strings as long as the stream
+// takes, are read as they are.
+TEST(TFormTextParser, ReadsWellFormedUtf8AndNamesAndStringsAsLongAsTheStreamTakes)
+{
+    const std::string bounds = "\x7F" "\xC2\x80" "\xDF\xBF" "\xE0\xA0\x80" "\xED\x9F\xBF" "\xEE\x80\x80"
+                               "\xEF\xBF\xBF" "\xF0\x90\x80\x80" "\xF4\x8F\xBF\xBF";
+    const std::string name(FormStream::MaxNameLength, 'N');
+    const std::string longest(FormStream::MaxStringLength - 1, 'x');
+    const TFormObject form = Parse("object " + name + ": TForm\n"
+                                   "  Caption = '" + bounds + "'\n"
+                                   "  Text = '" + longest + "'''\n"
+                                   "  Lines.Strings = ('" + bounds + "' '')\n"
+                                   "end\n");
+    EXPECT_EQ(form.Name, name);
+    ASSERT_EQ(form.Properties.size(), 3u);
+    EXPECT_EQ(form.Properties[0].Value, TFormValue(bounds));
+    EXPECT_EQ(form.Properties[1].Value, TFormValue(longest + "'"));
+    EXPECT_EQ(form.Properties[2].Value, TFormValue(TFormStrings{{bounds, ""}}));
+}
+
 struct Malformed : TTableRow {
-    const char* text;
-    const char* message;
+    std::string text;
+    std::string message;
 };
 
 class TFormTextParserRejects : public testing::TestWithParam<Malformed> {};
@@ -81,7 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, TFormTextParserRejects, testing::Values(
     Malformed{{"ListOfIdentifiers"}, "object A: TForm\n  Lines.Strings = (a)\nend", "Form.dfm:2:20: expected a string or ')'"},
     Malformed{{"NoEnd"}, "object A: TForm\n  Left = 5\n", "Form.dfm:3:1: expected a property, 'object' or 'end'"},
     Malformed{{"TextAfterEnd"}, "object A: TForm\nend\nend", "Form.dfm:3:1: text after the last 'end'"},
-    Malformed{{"ColumnsCountCharacters"}, "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"}),
+    Malformed{{"ColumnsCountCharacters"}, "object A: TForm\n  Caption = 'Пуск' 5\nend", "Form.dfm:2:20: expected a property, 'object' or 'end'"},
+    Malformed{{"CodePage1251"}, FormWith("  Caption = '\xCF\xF3\xF1\xEA'"), "Form.dfm:2:14: byte 0xCF in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"AfterCharacters"}, FormWith("  Caption = 'Пу\xF1ск'"), "Form.dfm:2:16: byte 0xF1 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"StrayContinuation"}, FormWith("  Caption = 'a\x80'"), "Form.dfm:2:15: byte 0x80 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"OverlongTwoBytes"}, FormWith("  Caption = '\xC0\xAF'"), "Form.dfm:2:14: byte 0xC0 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"OverlongThreeBytes"}, FormWith("  Caption = '\xE0\x9F\xBF'"), "Form.dfm:2:14: byte 0xE0 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"OverlongFourBytes"}, FormWith("  Caption = '\xF0\x8F\xBF\xBF'"), "Form.dfm:2:14: byte 0xF0 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"Surrogate"}, FormWith("  Caption = '\xED\xA0\x80'"), "Form.dfm:2:14: byte 0xED in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"BeyondU10FFFF"}, FormWith("  Caption = '\xF4\x90\x80\x80'"), "Form.dfm:2:14: byte 0xF4 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"NoSuchLeadByte"}, FormWith("  Caption = '\xF5\x80\x80\x80'"), "Form.dfm:2:14: byte 0xF5 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"CutByTheQuote"}, FormWith("  Caption = '\xE2\x82'"), "Form.dfm:2:14: byte 0xE2 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"CutByTheLineEnd"}, FormWith("  Caption = '\xD0"), "Form.dfm:2:14: byte 0xD0 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"CutByTheEndOfText"}, "object A: TForm\n  Caption = 'ab\xD0", "Form.dfm:2:16: byte 0xD0 in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"InAListLine"}, FormWith("  Lines.Strings = ('ok' 'ab\xFF')"), "Form.dfm:2:28: byte 0xFF in a string is not UTF-8 (the form must be saved as UTF-8)"},
+    Malformed{{"StringTooLong"}, FormWith("  Caption = '" + std::string(FormStream::MaxStringLength, 'x') + "'''"),
+              "Form.dfm:2:13: string longer than 1048576 bytes"},
+    Malformed{{"ObjectNameTooLong"}, "object " + std::string(FormStream::MaxNameLength + 1, 'N') + ": TForm\nend",
+              "Form.dfm:1:8: name '" + std::string(32, 'N') + "…' longer than 255 bytes"},
+    Malformed{{"LongValueEchoedInPart"}, FormWith("  Color = cl" + std::string(1000, 'x')),
+              "Form.dfm:2:11: name 'cl" + std::string(30, 'x') + "…' longer than 255 bytes"}),
     RowName);
 
 } // namespace

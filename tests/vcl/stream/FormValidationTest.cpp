@@ -1,6 +1,7 @@
 #include "EFormError.h"
+#include "FormClasses.h"
 #include "FormStreamFormat.h"
-#include "TClassSchema.h"
+#include "FormValidation.h"
 #include "TFormTextParser.h"
 
 #include "ExceptionMessage.h"
@@ -13,10 +14,10 @@ namespace {
 void Validate(std::string_view body)
 {
     const std::string text = "object Form1: TForm1\n" + std::string(body) + "end\n";
-    ValidateForm(TFormTextParser(text, "Form.dfm").Parse(), "TForm1", {"Button1Click"}, "Form.dfm");
+    ValidateForm(TFormTextParser(text, "Form.dfm").Parse(), FormSchema, "TForm1", {"Button1Click"}, "Form.dfm");
 }
 
-TEST(TClassSchema, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
+TEST(FormValidation, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
 {
     EXPECT_NO_THROW(Validate(
         "  ClientWidth = 342\n  BorderStyle = bsSingle\n  Font.Charset = DEFAULT_CHARSET\n"
@@ -24,7 +25,7 @@ TEST(TClassSchema, AcceptsAFormOfKnownClassesPropertiesAndHandlers)
         "  object Label1: TLabel\n    Font.Style = [fsBold]\n  end\n"));
 }
 
-TEST(TClassSchema, AcceptsIntegersAtTheEndsOfTheirRanges)
+TEST(FormValidation, AcceptsIntegersAtTheEndsOfTheirRanges)
 {
     EXPECT_NO_THROW(Validate(
         "  Left = -32768\n  Top = 32767\n  Width = 0\n  Height = 32767\n  Font.Height = -1000\n"
@@ -36,14 +37,14 @@ struct Invalid : TTableRow {
     const char* message;
 };
 
-class TClassSchemaRejects : public testing::TestWithParam<Invalid> {};
+class FormValidationRejects : public testing::TestWithParam<Invalid> {};
 
-TEST_P(TClassSchemaRejects, AtTheOffendingPlace)
+TEST_P(FormValidationRejects, AtTheOffendingPlace)
 {
     EXPECT_EQ(MessageOf<EFormError>([] { Validate(GetParam().body); }), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Forms, FormValidationRejects, testing::Values(
     Invalid{{"UnknownClass"}, "  object X: TGrid\n  end\n", "Form.dfm:2:3: X: unknown control class 'TGrid'"},
     Invalid{{"NestedForm"}, "  object X: TForm\n  end\n", "Form.dfm:2:3: X: unknown control class 'TForm'"},
     Invalid{{"UnknownProperty"}, "  Colour = clRed\n", "Form.dfm:2:3: Form1: TForm1 has no property 'Colour'"},
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TClassSchemaRejects, testing::Values(
 
 // A description built in code can nest deeper than any text or stream: it is refused before
 // anything recurses into it.
-TEST(TClassSchema, RefusesNestingDeeperThanTheReaderTakes)
+TEST(FormValidation, RefusesNestingDeeperThanTheReaderTakes)
 {
     TFormObject root{"TForm1", "Form1", {}, {}, {}};
     TFormObject* innermost = &root;
@@ -70,14 +71,14 @@ TEST(TClassSchema, RefusesNestingDeeperThanTheReaderTakes)
         innermost->Children.push_back({"TLabel", "L" + std::to_string(depth), {}, {}, {}});
         innermost = &innermost->Children.back();
     }
-    EXPECT_EQ(MessageOf<EFormError>([&root] { ValidateForm(root, "TForm1", {}, "code"); }),
+    EXPECT_EQ(MessageOf<EFormError>([&root] { ValidateForm(root, FormSchema, "TForm1", {}, "code"); }),
               "code: L33: objects nested deeper than 32");
 }
 
-TEST(TClassSchema, ChecksTheFormsClass)
+TEST(FormValidation, ChecksTheFormsClass)
 {
     const TFormObject form = TFormTextParser("object Form1: TForm2\nend\n", "Form.dfm").Parse();
-    EXPECT_THROW(ValidateForm(form, "TForm1", {}, "Form.dfm"), EFormError);
+    EXPECT_THROW(ValidateForm(form, FormSchema, "TForm1", {}, "Form.dfm"), EFormError);
 }
 
 } // namespace

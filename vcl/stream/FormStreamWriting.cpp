@@ -1,7 +1,8 @@
-#include "TFormStreamWriter.h"
+#include "FormStreamWriting.h"
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ private:
     void Name(const std::string& name)
     {
         if (name.empty() || name.size() > FormStream::MaxNameLength)
-            throw EFormError("name '" + name + "' must have 1 to 255 bytes");
+            throw EFormError("name '" + name.substr(0, 32) + (name.size() > 32 ? "\u2026" : "") +
+                             "' must have 1 to 255 bytes");
         Byte(static_cast<std::uint8_t>(name.size()));
         FBytes += name;
     }
@@ -47,6 +49,7 @@ private:
     void String(const std::string& text)
     {
         if (text.size() > FormStream::MaxStringLength) throw EFormError("string longer than a form may hold");
+        if (Utf8ValidPrefix(text) != text.size()) throw EFormError("string not UTF-8");
         Tag(TValueTag::String);
         UInt32(static_cast<std::uint32_t>(text.size()));
         FBytes += text;

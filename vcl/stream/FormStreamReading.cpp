@@ -1,7 +1,8 @@
-#include "TFormStreamReader.h"
+#include "FormStreamReading.h"
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -64,7 +65,13 @@ private:
     {
         const std::uint32_t length = UInt32();
         if (length > FormStream::MaxStringLength) Fail("string too long");
-        return std::string(Bytes(length));
+        const std::size_t start = FAt;
+        const std::string_view text = Bytes(length);
+        if (const std::size_t valid = Utf8ValidPrefix(text); valid != text.size()) {
+            FAt = start + valid;
+            Fail("string not UTF-8");
+        }
+        return std::string(text);
     }
 
     TFormObject Object(int depth)

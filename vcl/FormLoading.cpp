@@ -1,13 +1,11 @@
-#include "TFormReader.h"
+#include "FormLoading.h"
 
 #include "EFormError.h"
+#include "FormClasses.h"
+#include "FormStreamReading.h"
+#include "FormValidation.h"
+#include "PublishedSetters.h"
 #include "QtText.h"
-#include "TButton.h"
-#include "TClassSchema.h"
-#include "TEdit.h"
-#include "TFormStreamReader.h"
-#include "TLabel.h"
-#include "TMemo.h"
 
 #include <QFile>
 
@@ -15,39 +13,49 @@
 
 namespace {
 
+// Calls visit.template operator()<C>() for the class C of that name: a control's, or the form's.
+template <class F>
+void VisitClass(std::string_view className, F&& visit)
+{
+    if (className == TForm::Class.Name) visit.template operator()<TForm>();
+    else if (!TFormClasses::Visit(className, visit))
+        throw EFormError("no control class '" + std::string(className) + "'");
+}
+
 class TBuilder {
 public:
     TBuilder(TForm& form, const TFormBindings& bindings) : FForm(form), FBindings(bindings) {}
 
-    void Properties(TComponent& component, const TFormObject& description)
+    // The form's own class is the program's; its properties are those of TForm.
+    template <class T>
+    void Properties(T& component, const TFormObject& description)
     {
-        // The form's own class is the program's; its properties are those of TForm.
-        const TClassInfo& info = *FindClassInfo(&component == &FForm ? "TForm" : description.ClassName);
         for (const TFormProperty& property : description.Properties) {
-            const TPropertyKind kind = FindPropertyInfo(info, property.Name)->Kind;
+            const TPropertyKind kind = T::Class.FindProperty(property.Name)->Kind;
+            TPublishedValue value;
             if (kind == TPropertyKind::Component) {
-                FFixups.push_back({&component, &description, &property});
-            } else if (kind == TPropertyKind::Event) {
-                const std::string& name = std::get<TFormIdent>(property.Value).Name;
-                if (!component.SetEvent(property.Name, Handler(name)))
-                    Fail(description, "has no event " + property.Name);
-            } else if (!component.SetProperty(property.Name, property.Value)) {
-                Fail(description, "has no property " + property.Name);
+                FFixups.push_back({&component, &SetNamed<T>, &description, &property});
+                continue;
             }
+            if (kind == TPropertyKind::Event) value.Handler = Handler(std::get<TFormIdent>(property.Value).Name);
+            else value.Value = property.Value;
+            SetPublished<T>(component, property.Name, value);
         }
     }
 
     void Children(TControl& parent, const TFormObject& description)
     {
         for (const TFormObject& child : description.Children) {
-            auto control = CreateControl(child.ClassName, &FForm);
-            TControl& created = *control;
-            FForm.InsertComponent(std::move(control));
-            created.SetName(child.Name);
-            created.SetParent(parent);
-            Properties(created, child);
-            Children(created, child);
-            created.Loaded();
+            TFormClasses::Visit(child.ClassName, [&]<class T>() {
+                auto control = std::make_unique<T>(&FForm);
+                T& created = *control;
+                FForm.InsertComponent(std::move(control));
+                created.SetName(child.Name);
+                created.SetParent(parent);
+                Properties(created, child);
+                Children(created, child);
+                created.Loaded();
+            });
         }
     }
 
@@ -55,10 +63,9 @@ public:
     void Fixups()
     {
         for (const TFixup& fixup : FFixups) {
-            const std::string& name = std::get<TFormIdent>(fixup.Property->Value).Name;
-            TComponent* target = FForm.FindComponent(name);
-            if (!target || !fixup.Component->SetReference(fixup.Property->Name, *target))
-                Fail(*fixup.Description, fixup.Property->Name + " cannot name '" + name + "'");
+            TPublishedValue value;
+            value.Component = FForm.FindComponent(std::get<TFormIdent>(fixup.Property->Value).Name);
+            fixup.Set(*fixup.Component, fixup.Property->Name, value);
         }
     }
 
@@ -72,6 +79,14 @@ public:
     }
 
 private:
+    using TSetNamed = void (*)(TComponent& object, std::string_view name, const TPublishedValue& value);
+
+    template <class T>
+    static void SetNamed(TComponent& object, std::string_view name, const TPublishedValue& value)
+    {
+        SetPublished<T>(static_cast<T&>(object), name, value);
+    }
+
     TNotifyEvent Handler(const std::string& name) const
     {
         const auto found = std::find_if(FBindings.Handlers.begin(), FBindings.Handlers.end(),
@@ -80,13 +95,9 @@ private:
         return found->Handler;
     }
 
-    [[noreturn]] void Fail(const TFormObject& description, const std::string& what) const
-    {
-        throw EFormError(description.Name + ": " + description.ClassName + " " + what);
-    }
-
     struct TFixup {
         TComponent* Component;
+        TSetNamed Set;
         const TFormObject* Description;
         const TFormProperty* Property;
     };
@@ -123,7 +134,7 @@ TFormObject ReadFormResource(std::string_view className, const TFormBindings& bi
     const QByteArray bytes = file.readAll();
     const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     TFormObject description = ReadFormStream(stream);
-    ValidateForm(description, className, HandlerNames(bindings), "resource " + resource.toStdString());
+    ValidateForm(description, FormSchema, className, HandlerNames(bindings), "resource " + resource.toStdString());
     return description;
 }
 
@@ -131,11 +142,22 @@ TFormObject ReadFormResource(std::string_view className, const TFormBindings& bi
 
 std::unique_ptr<TControl> CreateControl(std::string_view className, TComponent* owner)
 {
-    if (className == "TLabel") return std::make_unique<TLabel>(owner);
-    if (className == "TEdit") return std::make_unique<TEdit>(owner);
-    if (className == "TButton") return std::make_unique<TButton>(owner);
-    if (className == "TMemo") return std::make_unique<TMemo>(owner);
-    throw EFormError("no control class '" + std::string(className) + "'");
+    std::unique_ptr<TControl> control;
+    if (!TFormClasses::Visit(className, [&]<class T>() { control = std::make_unique<T>(owner); }))
+        throw EFormError("no control class '" + std::string(className) + "'");
+    return control;
+}
+
+bool SetPublishedProperty(TComponent& object, std::string_view className, std::string_view property,
+                          const TPublishedValue& value)
+{
+    bool set = false;
+    VisitClass(className, [&]<class T>() {
+        auto* target = dynamic_cast<T*>(&object);
+        if (!target) throw EFormError("the object is no " + std::string(className));
+        set = SetPublished<T>(*target, property, value);
+    });
+    return set;
 }
 
 void LoadForm(TForm& form, std::string_view className, const TFormBindings& bindings)

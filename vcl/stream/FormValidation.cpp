@@ -1,4 +1,4 @@
-#include "TClassSchema.h"
+#include "FormValidation.h"
 
 #include "EFormError.h"
 #include "FormStreamFormat.h"
@@ -10,23 +10,6 @@
 namespace {
 
 using K = TPropertyKind;
-
-// Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int geometry;
-// fonts no taller than any screen.
-constexpr std::int32_t MinPlace = -32768;
-constexpr std::int32_t MaxPlace = 32767;
-constexpr std::int32_t MaxSize = 32767;
-constexpr std::int32_t MaxFontHeight = 1000;
-
-const std::vector<std::string_view>& Colors()
-{
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> result;
-        for (const TColorInfo& color : AllColorInfo()) result.push_back(color.Name);
-        return result;
-    }();
-    return names;
-}
 
 const char* KindName(TPropertyKind kind)
 {
@@ -58,15 +41,16 @@ bool HasKind(const TFormValue& value, TPropertyKind kind)
     return false;
 }
 
-bool Contains(const std::vector<std::string_view>& values, std::string_view value)
+bool Contains(std::span<const std::string_view> values, std::string_view value)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 class TValidator {
 public:
-    TValidator(std::string_view formClass, const std::vector<std::string>& handlers, std::string_view source)
-        : FFormClass(formClass), FHandlers(handlers), FSource(source)
+    TValidator(const TFormSchema& schema, std::string_view formClass, const std::vector<std::string>& handlers,
+               std::string_view source)
+        : FSchema(schema), FFormClass(formClass), FHandlers(handlers), FSource(source)
     {
     }
 
@@ -81,20 +65,18 @@ public:
 
     void Object(const TFormObject& object, bool isRoot)
     {
-        const std::string_view className = isRoot ? std::string_view("TForm") : std::string_view(object.ClassName);
         if (isRoot && object.ClassName != FFormClass)
             Fail(object, object.Where,
                  "the form is of class '" + object.ClassName + "', expected '" + std::string(FFormClass) + "'");
-        const TClassInfo* info = FindClassInfo(className);
-        if (!info || info->Name == "TControl" || (!isRoot && InheritsFrom(*info, "TForm")))
-            Fail(object, object.Where, "unknown control class '" + object.ClassName + "'");
+        const TClassInfo* info = isRoot ? FSchema.Form : FSchema.FindControl(object.ClassName);
+        if (!info) Fail(object, object.Where, "unknown control class '" + object.ClassName + "'");
         if (!FNames.insert(object.Name).second)
             Fail(object, object.Where, "a second object named '" + object.Name + "'");
-        FClassOf.emplace(object.Name, object.ClassName);
+        FClassOf.emplace(object.Name, TTarget{object.ClassName, info});
 
         std::set<std::string> seen;
         for (const TFormProperty& property : object.Properties) {
-            const TPropertyInfo* propertyInfo = FindPropertyInfo(*info, property.Name);
+            const TPropertyInfo* propertyInfo = info->FindProperty(property.Name);
             if (!propertyInfo)
                 Fail(object, property.Where, object.ClassName + " has no property '" + property.Name + "'");
             if (!seen.insert(property.Name).second)
@@ -115,13 +97,19 @@ public:
             const auto found = FClassOf.find(reference.Target);
             if (found == FClassOf.end())
                 Fail(reference.Object, reference.Where, "'" + reference.Target + "' is not a component of the form");
-            if (!Contains(reference.Info->Values, found->second))
-                Fail(reference.Object, reference.Where,
-                     std::string(reference.Info->Name) + " cannot name '" + reference.Target + "', a " + found->second);
+            for (const std::string_view required : reference.Info->Values)
+                if (!found->second.Info->FindProperty(required))
+                    Fail(reference.Object, reference.Where, std::string(reference.Info->Name) + " cannot name '" +
+                                                                reference.Target + "', a " + found->second.ClassName);
         }
     }
 
 private:
+    struct TTarget {
+        std::string ClassName;
+        const TClassInfo* Info;
+    };
+
     struct TReference {
         std::string Object;
         TFormPosition Where;
@@ -168,120 +156,21 @@ private:
         throw EFormError(message + ": " + object + ": " + what);
     }
 
+    const TFormSchema& FSchema;
     std::string_view FFormClass;
     const std::vector<std::string>& FHandlers;
     std::string_view FSource;
     std::set<std::string> FNames;
-    std::map<std::string, std::string> FClassOf;
+    std::map<std::string, TTarget> FClassOf;
     std::vector<TReference> FReferences;
 };
 
 } // namespace
 
-const std::vector<TClassInfo>& AllClassInfo()
+void ValidateForm(const TFormObject& root, const TFormSchema& schema, std::string_view formClass,
+                  const std::vector<std::string>& handlers, std::string_view source)
 {
-    static const std::vector<TClassInfo> classes = {
-        {"TControl", "", {
-            {"Left", K::Integer, {}, MinPlace, MaxPlace},
-            {"Top", K::Integer, {}, MinPlace, MaxPlace},
-            {"Width", K::Integer, {}, 0, MaxSize},
-            {"Height", K::Integer, {}, 0, MaxSize},
-            {"Color", K::Enum, Colors()},
-            {"ParentFont", K::Boolean, {}},
-            {"Font.Charset", K::Enum, {"DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET"}},
-            {"Font.Color", K::Enum, Colors()},
-            {"Font.Height", K::Integer, {}, -MaxFontHeight, MaxFontHeight},
-            {"Font.Name", K::String, {}},
-            {"Font.Style", K::Set, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
-        }},
-        {"TForm", "TControl", {
-            {"Caption", K::String, {}},
-            {"ClientWidth", K::Integer, {}, 0, MaxSize},
-            {"ClientHeight", K::Integer, {}, 0, MaxSize},
-            {"BorderStyle", K::Enum, {"bsSingle", "bsSizeable"}},
-            {"BorderIcons", K::Set, {"biSystemMenu", "biMinimize", "biMaximize"}},
-            {"PixelsPerInch", K::Integer, {}, 1, MaxSize},
-            {"TextHeight", K::Integer, {}, 0, MaxSize},
-        }, true},
-        {"TLabel", "TControl", {
-            {"Caption", K::String, {}},
-            {"FocusControl", K::Component, {"TEdit", "TButton", "TMemo"}},
-        }},
-        {"TEdit", "TControl", {
-            {"Text", K::String, {}},
-            {"TabOrder", K::Integer, {}, 0, MaxSize},
-        }},
-        {"TButton", "TControl", {
-            {"Caption", K::String, {}},
-            {"TabOrder", K::Integer, {}, 0, MaxSize},
-            {"OnClick", K::Event, {}},
-        }},
-        {"TMemo", "TControl", {
-            {"Lines.Strings", K::Strings, {}},
-            {"TabOrder", K::Integer, {}, 0, MaxSize},
-        }},
-    };
-    return classes;
-}
-
-const TClassInfo* FindClassInfo(std::string_view className)
-{
-    for (const TClassInfo& info : AllClassInfo())
-        if (info.Name == className) return &info;
-    return nullptr;
-}
-
-const TPropertyInfo* FindPropertyInfo(const TClassInfo& info, std::string_view property)
-{
-    for (const TClassInfo* current = &info; current; current = FindClassInfo(current->Parent))
-        for (const TPropertyInfo& candidate : current->Properties)
-            if (candidate.Name == property) return &candidate;
-    return nullptr;
-}
-
-bool InheritsFrom(const TClassInfo& info, std::string_view ancestor)
-{
-    for (const TClassInfo* current = &info; current; current = FindClassInfo(current->Parent))
-        if (current->Name == ancestor) return true;
-    return false;
-}
-
-const std::vector<TColorInfo>& AllColorInfo()
-{
-    using S = TSystemColor;
-    static const std::vector<TColorInfo> colors = {
-        {"clBtnFace", S::BtnFace, 0},
-        {"clBtnText", S::BtnText, 0},
-        {"clWindow", S::Window, 0},
-        {"clWindowText", S::WindowText, 0},
-        {"clHighlight", S::Highlight, 0},
-        {"clHighlightText", S::HighlightText, 0},
-        {"clBlack", S::None, 0x000000},
-        {"clWhite", S::None, 0xFFFFFF},
-        {"clRed", S::None, 0xFF0000},
-        {"clGreen", S::None, 0x008000},
-        {"clBlue", S::None, 0x0000FF},
-        {"clGray", S::None, 0x808080},
-    };
-    return colors;
-}
-
-const TColorInfo* FindColorInfo(std::string_view name)
-{
-    for (const TColorInfo& color : AllColorInfo())
-        if (color.Name == name) return &color;
-    return nullptr;
-}
-
-const std::vector<std::string_view>& ColorNames()
-{
-    return Colors();
-}
-
-void ValidateForm(const TFormObject& root, std::string_view formClass, const std::vector<std::string>& handlers,
-                  std::string_view source)
-{
-    TValidator validator(formClass, handlers, source);
+    TValidator validator(schema, formClass, handlers, source);
     validator.Depth(root, 1);
     validator.Object(root, true);
     validator.References();

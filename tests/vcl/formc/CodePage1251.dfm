@@ -1,0 +1,5 @@
+object TestForm: TTestForm
+  object Start: TButton
+    Caption = 'Пуск'
+  end
+end

@@ -1,0 +1,46 @@
+#include "TCheckBox.h"
+
+#include "EventDispatch.h"
+#include "PublishedSetters.h"
+#include "QtText.h"
+
+#include <QCheckBox>
+
+const std::array<TPropertySetter, std::size(TCheckBox::Published)> TCheckBox::Setters =
+    BindPublished<TCheckBox, &TCheckBox::SetCaption, &TCheckBox::SetChecked, &TCheckBox::SetTabOrder,
+                  &TCheckBox::SetOnClick>();
+
+TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, std::make_unique<QCheckBox>())
+{
+    Box()->setFocusPolicy(Qt::StrongFocus);
+    // clicked, not toggled: a change made by the program is no click.
+    QObject::connect(Box(), &QCheckBox::clicked, Box(), [this] {
+        if (!FOnClick) return;
+        DispatchEvent([this](TObject* sender) { const TNotifyEvent handler = FOnClick; handler(sender); }, this);
+    });
+}
+
+QCheckBox* TCheckBox::Box() const
+{
+    return static_cast<QCheckBox*>(Widget());
+}
+
+std::string TCheckBox::Caption() const
+{
+    return Box()->text().toStdString();
+}
+
+void TCheckBox::SetCaption(std::string_view caption)
+{
+    Box()->setText(ToQString(caption));
+}
+
+bool TCheckBox::Checked() const
+{
+    return Box()->isChecked();
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    Box()->setChecked(checked);
+}
