@@ -1,14 +1,17 @@
 // Starts a window and exits as soon as it has been painted once:
 //   bench_first_paint form   the program's window, read from its form stream
-//   bench_first_paint bare   the same five controls built in code on plain Qt
+//   bench_first_paint bare   the same five controls built in code on plain Qt, with the same
+//                            fonts and translation
 #include "TApplication.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -35,12 +38,20 @@ int RunForm(int argc, char** argv)
     return 0;
 }
 
+// With the program's fonts and translation, so that only the form's own work differs.
 int RunBare(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QTranslator translator;
+    if (translator.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
     QWidget window;
     window.setWindowTitle("Факториал (рекурсия)");
-    QFont heading = window.font();
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    window.setFont(font);
+    QFont heading = font;
     heading.setPixelSize(16);
     auto* label1 = new QLabel("Факториал", &window);
     label1->setFont(heading);

@@ -53,6 +53,7 @@ public:
                 created.SetName(child.Name);
                 created.SetParent(parent);
                 Properties(created, child);
+                created.PropertiesLoaded();
                 Children(created, child);
                 created.Loaded();
             });
@@ -120,6 +121,7 @@ void BuildForm(TForm& form, const TFormObject& description, const TFormBindings&
     TBuilder builder(form, bindings);
     form.SetName(description.Name);
     builder.Properties(form, description);
+    form.PropertiesLoaded();
     builder.Children(form, description);
     builder.Fixups();
     builder.Fields();

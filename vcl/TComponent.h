@@ -34,6 +34,9 @@ public:
     TComponent& Components(int index) const;
     TComponent* FindComponent(std::string_view name) const;
 
+    // Runs once the component's own properties have been set, before the components it holds
+    // are read.
+    virtual void PropertiesLoaded() {}
     // Runs once all of a form's properties have been set.
     virtual void Loaded() {}
 

@@ -92,14 +92,17 @@ void TControl::SetFontStyle(const TFormSet& style)
     FParentFont = false;
 }
 
+void TControl::PropertiesLoaded()
+{
+    if (FParentFont) return;
+    Widget()->setFont(FFont.ToQFont(Widget()->font()));
+    // Every text role: this control paints with one of them, and the children that keep its
+    // font inherit the colour for whichever role they paint with.
+    SetColorRoles(*Widget(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
+}
+
 void TControl::Loaded()
 {
-    if (!FParentFont) {
-        Widget()->setFont(FFont.ToQFont(Widget()->font()));
-        // Every text role: this control paints with one of them, and the children that keep
-        // its font inherit the colour for whichever role they paint with.
-        SetColorRoles(*Widget(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
-    }
     ApplyBounds();
 }
 

@@ -65,6 +65,9 @@ public:
     void SetParentFont(bool parentFont) { FParentFont = parentFont; }
     void SetColor(std::string_view ident);
 
+    // Gives the widget its font and text colours, once, so that the controls it holds are made
+    // with them: setting a font later would make every one of them look up its font again.
+    void PropertiesLoaded() override;
     void Loaded() override;
 
 protected:

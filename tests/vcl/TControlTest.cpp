@@ -111,6 +111,7 @@ TEST_P(TControlColor, PaintsWithTheColourItIsGiven)
     auto control = MakeControl(row.className);
     Describe(*control, row.className, !face, true);
     ASSERT_TRUE(Set(*control, row.className, row.property, TFormIdent{"clRed"}));
+    control->PropertiesLoaded();
     control->Loaded();
     const double share = ReddishShare(*control->Widget());
     if (face) {
@@ -140,12 +141,14 @@ TEST(TControlColor, AChildThatKeepsItsParentsFontTakesItsColour)
     TForm window(nullptr);
     Describe(window, "TForm", false, true);
     ASSERT_TRUE(Set(window, "TForm", "Font.Color", TFormIdent{"clRed"}));
+    window.PropertiesLoaded();
     window.Loaded();
     for (const std::string_view className : {"TButton", "TEdit", "TMemo", "TLabel"}) {
         SCOPED_TRACE(className);
         auto child = MakeControl(className);
         child->SetParent(window);
         Describe(*child, className, true, false);
+        child->PropertiesLoaded();
         child->Loaded();
         EXPECT_GT(ReddishShare(*child->Widget()), 0.01);
     }

@@ -5,6 +5,7 @@
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
+#include "TFormWindow.h"
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
@@ -58,6 +59,37 @@ protected:
 
     TTestForm FForm{nullptr};
 };
+
+// Notes the font each control has as it joins its window.
+class TFontOnJoining : public QObject {
+public:
+    std::vector<QFont> Fonts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange && watched->isWidgetType())
+            if (dynamic_cast<const TFormWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
+                Fonts.push_back(static_cast<QWidget*>(watched)->font());
+        return false;
+    }
+};
+
+// The form's font is in place before its controls are made, so that each has it from the
+// start: set after them, it would reach every control as a change, and each would look its
+// font up again, which costs much on a desktop with thousands of fonts.
+TEST(TFormReading, MakesTheControlsWithTheFormsFont)
+{
+    TFontOnJoining joining;
+    qApp->installEventFilter(&joining);
+    const TTestForm form(nullptr);
+    qApp->removeEventFilter(&joining);
+    ASSERT_EQ(joining.Fonts.size(), 5u);
+    for (const QFont& font : joining.Fonts) {
+        EXPECT_EQ(font.family().toStdString(), "MS Sans Serif");
+        EXPECT_EQ(font.pixelSize(), 11);
+    }
+}
 
 TEST_F(TFormFixture, BuildsItsControlsFromTheResource)
 {
