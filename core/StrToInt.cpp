@@ -3,18 +3,12 @@
 #include "EConvertError.h"
 
 #include <limits>
-#include <string>
 
 namespace {
 
 [[noreturn]] void RaiseNotAnInteger(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 32);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    throw EConvertError(std::move(message));
+    throw EConvertError("'%s' is not a valid integer value", {text});
 }
 
 int HexDigitValue(char c)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,11 @@ Verdict Actual(std::string_view text)
     try {
         return {StrToInt(text), {}};
     } catch (const EConvertError& error) {
+        // The one text the message quotes is the whole input, after the apostrophe.
+        if (error.Arguments() != std::vector<TArgumentSpan>{{1, text.size()}}) {
+            std::fprintf(stderr, "StrToInt quotes the text elsewhere\n");
+            std::abort();
+        }
         return {std::nullopt, error.Message()};
     }
 }

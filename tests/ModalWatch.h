@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,16 +29,17 @@ public:
 private:
     void Look()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        // The answer may take the window away with its owner.
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal) return;
-        if (auto* expected = dynamic_cast<Expected*>(modal)) {
+        if (auto* expected = dynamic_cast<Expected*>(modal.data())) {
             ++FAnswered;
             FAnswer(*expected);
         } else {
             ++FUnexpected;
         }
         // An answer that leaves the window up must not keep the test waiting either.
-        if (modal->isVisible()) modal->close();
+        if (modal && modal->isVisible()) modal->close();
     }
 
     std::function<void(Expected&)> FAnswer;

@@ -14,10 +14,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,18 @@ std::string MessageOf(const std::exception& error)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
     return error.what();
+}
+
+std::vector<TArgumentSpan> ArgumentsOf(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Arguments();
+    return {};
+}
+
+// The UTF-16 length of a UTF-8 text.
+qsizetype Utf16Length(std::string_view text)
+{
+    return ToQString(text).size();
 }
 
 // The program's choices come as resources of its own; empty when it makes none.
@@ -182,15 +196,21 @@ void TApplication::ShowException(const std::exception& error)
     }
     // The box belongs to the active form, or to the main form while no window is active
     // (before the window manager has activated one), so that it is never a window of its own.
-    // It takes the focus; after OK the focus goes back to the control that had it, whatever
-    // the window manager does with the activation.
+    // It takes the focus; after OK the window is asked for the activation back, and Qt gives
+    // the focus to the control that had it (e2e.minimise, e2e.wayland check it).
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    TErrorBox box(ToQString(FTitle), ToQString(text), window);
-    box.exec();
+    // The window owns the box, and may take it with it while the box is up; a box that is
+    // still there afterwards goes here.
+    const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
+    const auto remove = qScopeGuard([&box] { delete box.data(); });
+    // The full stop goes at the end, so the arguments stand where the message had them.
+    const std::string_view shown = text;
+    for (const TArgumentSpan& span : ArgumentsOf(error))
+        if (span.Start <= shown.size() && span.Length <= shown.size() - span.Start)
+            box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
+    box->exec();
     if (window) window->activateWindow();
-    if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 std::string TApplication::TitleFromExecutable(std::string_view path)

@@ -1,6 +1,9 @@
 #include "TErrorBox.h"
 
 #include "Accessibility.h"
+#include "Platform.h"
+#include "TLeftToRightLabel.h"
+#include "TTitleBar.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -21,29 +24,21 @@
 
 namespace {
 
+// A dialog with a title and a close button. On native Wayland Qt's own frame would add
+// minimise and maximise whatever the flags say, so there the box draws a frame of its own.
+Qt::WindowFlags BoxFlags()
+{
+    // Qt drops the frameless hint from flags that ask for buttons.
+    if (IsNativeWayland()) return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 // The library's interfaces have to be in place before the dialog exists.
 QWidget* WithAccessibility(QWidget* parent)
 {
     InstallAccessibility();
     return parent;
 }
-
-// A plain-text label laid out left to right whatever its text: QLabel takes the direction
-// from the first strong character, so a message opening with a right-to-left mark would read
-// from its end.
-class TLeftToRightLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight);
-        if (wordWrap()) flags |= Qt::TextWordWrap;
-        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
-    }
-};
 
 bool IsScrollKey(int key)
 {
@@ -61,9 +56,7 @@ bool IsScrollKey(int key)
 } // namespace
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(WithAccessibility(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                             Qt::WindowCloseButtonHint),
-      FText(text)
+    : QDialog(WithAccessibility(parent), BoxFlags()), FText(text)
 {
     setWindowTitle(title);
     setModal(true);
@@ -75,28 +68,28 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new TLeftToRightLabel(text, this);
-    message->setObjectName("text");
-    message->setTextFormat(Qt::PlainText);
+    FMessage = new TLeftToRightLabel(text, this);
+    FMessage->setObjectName("text");
+    FMessage->setTextFormat(Qt::PlainText);
 
     // Bounded like Qt's own message box in width, and in height by the screen.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int maxWidth = std::clamp(available.width() - 480, 300, 1000);
     const int maxHeight = std::max(available.height() * 2 / 3, 100);
-    int width = message->sizeHint().width();
+    int width = FMessage->sizeHint().width();
     if (width > maxWidth) {
-        message->setWordWrap(true);
+        FMessage->setWordWrap(true);
         width = maxWidth;
     }
-    const int wrapped = message->heightForWidth(width);
-    const int height = wrapped > 0 ? wrapped : message->sizeHint().height();
+    const int wrapped = FMessage->heightForWidth(width);
+    const int height = wrapped > 0 ? wrapped : FMessage->sizeHint().height();
 
     FScroll = new QScrollArea(this);
     FScroll->setObjectName("scroll");
     FScroll->setFrameShape(QFrame::NoFrame);
     FScroll->setWidgetResizable(true);
-    FScroll->setWidget(message);
+    FScroll->setWidget(FMessage);
     FScroll->setBackgroundRole(QPalette::Window);
     // It would take the focus without showing it; the box scrolls it from the button instead.
     FScroll->setFocusPolicy(Qt::NoFocus);
@@ -111,7 +104,17 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->installEventFilter(this);
 
-    auto* column = new QVBoxLayout(this);
+    QWidget* body = this;
+    if (OwnFrame()) {
+        auto* frame = new QVBoxLayout(this);
+        frame->setContentsMargins(1, 1, 1, 1);
+        frame->setSpacing(0);
+        frame->addWidget(new TTitleBar(*this));
+        body = new QWidget(this);
+        frame->addWidget(body);
+        frame->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    auto* column = new QVBoxLayout(body);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     row->addWidget(icon);
@@ -120,6 +123,20 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+}
+
+bool TErrorBox::OwnFrame() const
+{
+    return windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void TErrorBox::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!OwnFrame()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TErrorBox::setVisible(bool visible)
@@ -145,6 +162,11 @@ void TErrorBox::CentreOver(const QWidget& owner)
     box.moveLeft(std::clamp(box.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - box.width())));
     box.moveTop(std::clamp(box.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - box.height())));
     setGeometry(box.marginsRemoved(frame));
+}
+
+void TErrorBox::IsolateWhenDrawn(qsizetype start, qsizetype length)
+{
+    FMessage->IsolateWhenDrawn(start, length);
 }
 
 QString TErrorBox::ClipboardText() const
@@ -182,12 +204,25 @@ void TErrorBox::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-// A window manager that offers to minimise a dialog anyway (openbox does, whatever the
-// window asks for) would hide the box and its owner with it; the box comes straight back.
+// A window manager that offers to minimise a dialog anyway (openbox and kwin do, whatever
+// the window asks for) would hide the box and its owner with it; the box comes straight back,
+// and asks for the activation too, which kwin would otherwise leave with nobody.
 void TErrorBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ComeBack(); }, Qt::QueuedConnection);
+}
+
+void TErrorBox::ComeBack()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Wayland has no way back from a minimise but a new window: the box is shown anew,
+    // past QDialog's own setVisible, whose hiding would end the box's loop.
+    if (IsNativeWayland() && isVisible()) {
+        QWidget::setVisible(false);
+        QWidget::setVisible(true);
+    }
+    raise();
+    activateWindow();
 }

@@ -5,12 +5,13 @@
 #include <QDialog>
 
 class QScrollArea;
+class TLeftToRightLabel;
 
 // The modal error box: stop icon, the message as plain text, OK only; a dialog with a title
-// and a close button, centred over its owner. A message too long for the screen scrolls
-// inside the box by the arrows and PageUp/PageDown while only the button takes the focus;
-// Ctrl+C copies the title and the text. Assistive technology gets an alert named by the
-// title and described by the message.
+// and a close button (on native Wayland in a frame of its own), centred over its owner. A
+// message too long for the screen scrolls inside the box by the arrows and PageUp/PageDown
+// while only the button takes the focus; Ctrl+C copies the title and the text. Assistive
+// technology gets an alert named by the title and described by the message.
 class TErrorBox : public QDialog, public TAccessibleRole {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
@@ -18,6 +19,9 @@ public:
     QAccessible::Role AccessibleRole() const override { return QAccessible::AlertMessage; }
 
     QString Text() const { return FText; }
+    // Draws the UTF-16 range of the text that came from outside isolated from the words
+    // around it; the text itself, copied or read out, stays as it is.
+    void IsolateWhenDrawn(qsizetype start, qsizetype length);
     // The box as text, in the ruled layout message boxes are commonly copied in.
     QString ClipboardText() const;
 
@@ -28,10 +32,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether the box draws its frame itself (see TTitleBar).
+    bool OwnFrame() const;
+    // Undoes a minimise: the box is back, and asks for the keyboard.
+    void ComeBack();
     void CentreOver(const QWidget& owner);
 
     QString FText;
     QScrollArea* FScroll = nullptr;
+    TLeftToRightLabel* FMessage = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +114,8 @@ TEST_P(StrToIntMessage, NamesTheWholeText)
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), GetParam().message);
         EXPECT_EQ(std::string(error.what()), GetParam().message.substr(0, GetParam().message.find('\0')));
+        // The text stands after the opening apostrophe, whole, as the one thing the message quotes.
+        EXPECT_EQ(error.Arguments(), (std::vector<TArgumentSpan>{{1, GetParam().text.size()}}));
     }
 }
 
@@ -121,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntMessage, testing::Values(
     Message{{"Empty"}, "", "'' is not a valid integer value"},
     Message{{"LeadingSpaces"}, "  x", "'  x' is not a valid integer value"},
     Message{{"EmbeddedNul"}, std::string("1\0" "2", 3), std::string("'1\0" "2'", 5) + " is not a valid integer value"},
-    Message{{"InvalidUtf8"}, "\xFF\xFE", "'\xFF\xFE' is not a valid integer value"}),
+    Message{{"InvalidUtf8"}, "\xFF\xFE", "'\xFF\xFE' is not a valid integer value"},
+    Message{{"RightToLeftOverride"}, "\u202E3", "'\u202E3' is not a valid integer value"},
+    Message{{"LooksLikeAFormat"}, "%s%%", "'%s%%' is not a valid integer value"}),
     RowName);
 
 } // namespace

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced: starts a private Xvfb display with openbox on it, and stops both on exit.
+# Sourced: starts a private Xvfb display with a window manager on it (openbox unless
+# xsession_start is given kwin), and stops both on exit.
 # Sets DISPLAY; every process is tracked by its id and ended by it.
 
 # xdotool matches window names decoded in the current locale: in the C locale it finds no
@@ -32,7 +33,8 @@ xsession_poll() { # xsession_poll SECONDS COMMAND...
   done
 }
 
-xsession_start() {
+xsession_start() { # xsession_start [openbox|kwin]
+  local manager=${1:-openbox}
   XSESSION_DIR=$(mktemp -d)
   trap xsession_stop EXIT
   # Xvfb picks a free display itself and writes its number to the descriptor.
@@ -44,12 +46,22 @@ xsession_start() {
   [[ -s "$XSESSION_DIR/display" ]] || { echo "xsession: Xvfb did not start" >&2; cat "$XSESSION_DIR/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$XSESSION_DIR/display")"
   unset QT_QPA_PLATFORM
-  openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
+  case $manager in
+  openbox) openbox --sm-disable >"$XSESSION_DIR/$manager.log" 2>&1 & ;;
+  # Without compositing, which Xvfb's software GL would only slow down; with a home of its own,
+  # where it writes its settings, and away from any session bus of the caller's.
+  kwin)
+    mkdir -p "$XSESSION_DIR/home/runtime" && chmod 700 "$XSESSION_DIR/home/runtime"
+    env -u DBUS_SESSION_BUS_ADDRESS HOME="$XSESSION_DIR/home" XDG_CONFIG_HOME="$XSESSION_DIR/home/.config" \
+      XDG_RUNTIME_DIR="$XSESSION_DIR/home/runtime" KWIN_COMPOSE=N kwin_x11 >"$XSESSION_DIR/$manager.log" 2>&1 &
+    ;;
+  *) echo "xsession: unknown window manager '$manager'" >&2; return 1 ;;
+  esac
   XSESSION_PIDS+=($!)
-  # openbox is up once it has claimed the root window as window manager.
+  # The window manager is up once it has claimed the root window.
   xsession_poll 20 xsession_has_window_manager && return 0
-  echo "xsession: openbox did not start" >&2
-  cat "$XSESSION_DIR/openbox.log" >&2
+  echo "xsession: $manager did not start" >&2
+  cat "$XSESSION_DIR/$manager.log" >&2
   return 1
 }
 

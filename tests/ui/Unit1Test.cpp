@@ -3,10 +3,14 @@
 #include "Unit1.h"
 
 #include "ModalWatch.h"
+#include "TableRow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -27,6 +31,9 @@ struct TShownBox {
     QString Text;
     bool HasIcon = false;
     QDialogButtonBox::StandardButtons Buttons;
+    QImage Drawn; // the message's label as painted
+    QString Copied; // what Ctrl+C put on the clipboard
+    QString Spoken; // the message's label as assistive technology reads it
 };
 
 // Each test has a window of its own: what one test types or presses never reaches another.
@@ -69,6 +76,15 @@ protected:
         EXPECT_EQ(watch.Answered(), 0) << "a modal window came up";
     }
 
+    // Pastes the text into the entry box in place of what it held, as a user would.
+    static void Paste(const QString& text)
+    {
+        QWidget* edit = Form1->Edit1->Widget();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+
     static void Click() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
 
     // Presses "Пуск" and, if an error box comes up, reads it and presses its OK.
@@ -76,8 +92,16 @@ protected:
     {
         TShownBox shown;
         const TModalWatch<TErrorBox> watch([&shown](TErrorBox& box) {
-            shown = {true, box.windowTitle(), box.Text(), !box.findChild<QLabel*>("icon")->pixmap().isNull(),
-                     box.findChild<QDialogButtonBox*>("buttons")->standardButtons()};
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            shown = {true,
+                     box.windowTitle(),
+                     box.Text(),
+                     !box.findChild<QLabel*>("icon")->pixmap().isNull(),
+                     box.findChild<QDialogButtonBox*>("buttons")->standardButtons(),
+                     box.findChild<QLabel*>("text")->grab().toImage(),
+                     QGuiApplication::clipboard()->text(),
+                     QAccessible::queryAccessibleInterface(box.findChild<QLabel*>("text"))->text(QAccessible::Name)};
             QTest::keyClick(&box, Qt::Key_Return);
         });
         Click();
@@ -155,6 +179,42 @@ TEST_F(TForm1Fixture, ErrorsLeaveTheTableAsItWas)
     EXPECT_EQ(PressExpectingABox().Text, "Число 5001 слишком велико: таблица строится не дальше 5000.");
     EXPECT_EQ(MemoLines(), (Lines{"1!=1", "2!=2", "3!=6"}));
 }
+
+struct Quoted : TTableRow {
+    const char* Entry;
+    const char* Plain; // the same glyphs in the same order, with left-to-right marks for the controls
+};
+
+class TForm1Quotes : public TForm1Fixture, public testing::WithParamInterface<Quoted> {};
+
+// Bidirectional controls in the entry rearrange at most the entry itself: the box draws the
+// sentence as it draws it around an entry of harmless invisible marks, and copies it exact.
+TEST_P(TForm1Quotes, AnEntryWithoutRearrangingTheSentence)
+{
+    const QString entry = QString::fromUtf8(GetParam().Entry);
+    Paste(entry);
+    ASSERT_EQ(Form1->Edit1->Text(), GetParam().Entry);
+    const TShownBox hostile = PressExpectingABox();
+    Paste(QString::fromUtf8(GetParam().Plain));
+    const TShownBox plain = PressExpectingABox();
+    ASSERT_TRUE(hostile.Shown && plain.Shown);
+
+    const QString message = "'" + entry + "' is not a valid integer value.";
+    EXPECT_EQ(hostile.Text, message);
+    const QString rule = "---------------------------\n";
+    EXPECT_EQ(hostile.Spoken, message);
+    EXPECT_EQ(hostile.Copied, rule + hostile.Title + "\n" + rule + message + "\n" + rule + "OK\n" + rule);
+    ASSERT_FALSE(plain.Drawn.isNull());
+    EXPECT_TRUE(hostile.Drawn == plain.Drawn) << "the sentence is drawn otherwise";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TForm1Quotes, testing::Values(
+    Quoted{{"RightToLeftOverride"}, "\u202E3", "\u200E3"},
+    Quoted{{"RightToLeftIsolate"}, "\u20673", "\u200E3"},
+    Quoted{{"RightToLeftEmbedding"}, "\u202B3", "\u200E3"},
+    Quoted{{"StrayPopThenOverride"}, "\u2069\u202E3", "\u200E\u200E3"},
+    Quoted{{"PopsThenOverride"}, "\u202C\u2069\u202E3", "\u200E\u200E\u200E3"}),
+    RowName);
 
 TEST_F(TForm1Fixture, TwoPressesGiveOneTableAndTypedTextGoes)
 {

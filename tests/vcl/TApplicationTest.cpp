@@ -1,10 +1,14 @@
 #include "EConvertError.h"
 #include "TApplication.h"
 
+#include "ModalWatch.h"
+#include "TErrorBox.h"
 #include "TableRow.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -99,6 +103,27 @@ TEST_F(Dispatch, FallsBackToStandardErrorWhenTheDisplayFails)
     Run([](TObject*) { throw 42; });
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, "vcl_tests: 'x' is not a valid integer value.\nvcl_tests: Неизвестная ошибка.\n");
+}
+
+// The window the box belongs to may go while the box is up; the box goes with it, and the
+// application goes on.
+TEST(TApplication, SurvivesTheBoxsWindowGoingWhileTheBoxIsUp)
+{
+    auto* window = new QWidget;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QPointer<QWidget> owner = window;
+    QPointer<TErrorBox> shown;
+    const TModalWatch<TErrorBox> watch([&](TErrorBox& box) {
+        shown = &box;
+        EXPECT_EQ(box.parentWidget(), owner.data());
+        delete owner.data();
+    });
+    Application->ShowException(EConvertError("'x' is not a valid integer value"));
+    EXPECT_EQ(watch.Answered(), 1);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_TRUE(shown.isNull()) << "the box outlived its window";
 }
 
 TEST(TApplication, ShowsQtsOwnTextsInRussian)

@@ -1,7 +1,10 @@
 #include "TErrorBox.h"
 
+#include "Platform.h"
+
 #include "TableRow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -150,6 +154,51 @@ TEST(TErrorBox, CannotBeMinimisedAway)
     QCoreApplication::processEvents();
     EXPECT_FALSE(box.isMinimized());
     EXPECT_TRUE(box.isVisible());
+}
+
+// On native Wayland, where the box draws its frame itself; vcl_tests.ErrorBoxOnWayland runs
+// these under weston.
+TEST(TErrorBoxOnNativeWayland, DrawsATitleBarWithACloseButtonOnly)
+{
+    if (!IsNativeWayland()) GTEST_SKIP() << "for native Wayland";
+    TErrorBox box(Title, "'x' is not a valid integer value.", nullptr);
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt's own frame would add minimise and maximise";
+    const auto* bar = box.findChild<QWidget*>("titleBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->findChild<QLabel*>("title")->text(), Title);
+    const auto buttons = bar->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->objectName(), "close");
+    box.show();
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+}
+
+// A minimised window on Wayland is the compositor's until it is shown anew: the box comes
+// back with the keyboard, still in its loop.
+TEST(TErrorBoxOnNativeWayland, ComesBackFromAMinimiseWithTheKeyboard)
+{
+    if (!IsNativeWayland()) GTEST_SKIP() << "for native Wayland";
+    TErrorBox box(Title, "'x' is not a valid integer value.", nullptr);
+    bool active = false;
+    bool back = false;
+    QTimer::singleShot(0, &box, [&] {
+        active = QTest::qWaitForWindowActive(&box);
+        if (active) {
+            box.setWindowState(Qt::WindowMinimized);
+            // Gone from the keyboard, then back to it.
+            back = QTest::qWaitFor([&] { return !box.isActiveWindow(); }) &&
+                   QTest::qWaitFor([&] { return box.isActiveWindow(); });
+        }
+        // From the box's own loop, once this has returned to it: a loop told to end ends first.
+        QTimer::singleShot(0, &box, [&box] {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(box.exec(), QDialog::Accepted) << "the box's loop ended before OK";
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(back) << "the box did not come back with the keyboard";
 }
 
 struct Message : TTableRow {
