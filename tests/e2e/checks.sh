@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end tests: check WHAT EXPECTED ACTUAL says ok, or FAILED with both
+# Sourced by the tests written in bash: check WHAT EXPECTED ACTUAL says ok, or FAILED with both
 # values, and counts the failures in $failures for the verdict at the end.
 
 failures=0
