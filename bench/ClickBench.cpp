@@ -3,7 +3,10 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,16 @@ void Press(std::string_view number)
     Form1->Widget()->repaint();
 }
 
+// The lines laid out after a press: those shown and those a scroll measured, never the table.
+int LaidOutLines()
+{
+    const QTextDocument& document = *static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->document();
+    int count = 0;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        if (block.layout()->lineCount() > 0) ++count;
+    return count;
+}
+
 void BM_ClickToPaintedTable(benchmark::State& state)
 {
     Form1->Edit1->SetText(std::to_string(state.range(0)));
@@ -29,6 +42,7 @@ void BM_ClickToPaintedTable(benchmark::State& state)
         Form1->Widget()->repaint();
     }
     state.counters["lines"] = Form1->Memo1->Lines().Count();
+    state.counters["laid_out"] = LaidOutLines();
 }
 BENCHMARK(BM_ClickToPaintedTable)->Arg(20)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

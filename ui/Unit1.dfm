@@ -20,6 +20,7 @@ object Form1: TForm1
     Width = 87
     Height = 20
     Caption = 'Факториал'
+    FocusControl = Memo1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -16

@@ -1,6 +1,10 @@
 #include "Accessibility.h"
 
 #include "TAccessibleRole.h"
+#include "TAnnouncement.h"
+#include "TAnnouncementAccessible.h"
+#include "TMemoAccessible.h"
+#include "TMemoEditor.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -15,6 +19,8 @@ QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (const auto* role = dynamic_cast<const TAccessibleRole*>(object); widget && role)
         return new QAccessibleWidget(widget, role->AccessibleRole());
+    if (auto* editor = dynamic_cast<TMemoEditor*>(object)) return TMemoAccessible::Create(*editor);
+    if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) return new TAnnouncementAccessible(*announcement);
     return nullptr;
 }
 

@@ -60,7 +60,8 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
 {
     setWindowTitle(title);
     setModal(true);
-    setAccessibleDescription(text);
+    // No description: a screen reader reads the label inside an alert, and would read a
+    // description repeating it a second time.
 
     auto* icon = new QLabel(this);
     icon->setObjectName("icon");

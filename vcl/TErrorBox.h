@@ -11,7 +11,7 @@ class TLeftToRightLabel;
 // and a close button (on native Wayland in a frame of its own), centred over its owner. A
 // message too long for the screen scrolls inside the box by the arrows and PageUp/PageDown
 // while only the button takes the focus; Ctrl+C copies the title and the text. Assistive
-// technology gets an alert named by the title and described by the message.
+// technology gets an alert named by the title that holds the message in its label.
 class TErrorBox : public QDialog, public TAccessibleRole {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);

@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "PublishedSetters.h"
 #include "QtText.h"
+#include "TAnnouncement.h"
 #include "TFormWindow.h"
 #include "TOpenFixedFrame.h"
 
@@ -29,6 +30,15 @@ const std::array<TPropertySetter, std::size(TForm::Published)> TForm::Setters =
 TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 {
     Widget()->setAttribute(Qt::WA_QuitOnClose);
+}
+
+TForm::~TForm() = default;
+
+void TForm::Announce(std::string_view text)
+{
+    if (!Widget()) return;
+    if (!FAnnouncement) FAnnouncement = std::make_unique<TAnnouncement>(Widget());
+    FAnnouncement->Announce(ToQString(text));
 }
 
 std::string TForm::Caption() const

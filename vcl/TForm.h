@@ -2,7 +2,11 @@
 
 #include "TControl.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+
+class TAnnouncement;
 
 // A top-level window; its layout comes from its form description (see FormLoading.h).
 class TForm : public TControl {
@@ -23,6 +27,7 @@ public:
     static const std::array<TPropertySetter, std::size(Published)> Setters;
 
     explicit TForm(TComponent* owner);
+    ~TForm() override;
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
@@ -34,6 +39,9 @@ public:
     void SetBorderIcons(const TFormSet& icons) { FBorderIcons = icons; }
 
     void Loaded() override;
+
+    // Says the text to a screen-reader user, as a notification of this window; nothing shows.
+    void Announce(std::string_view text);
 
 protected:
     void ApplyBounds() override;
@@ -48,4 +56,6 @@ private:
     int FClientHeight = 0;
     bool FSizeable = true;
     TFormSet FBorderIcons{{"biSystemMenu", "biMinimize", "biMaximize"}};
+    // Made at the first announcement; gone before the window.
+    std::unique_ptr<TAnnouncement> FAnnouncement;
 };

@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "Accessibility.h"
 #include "PublishedSetters.h"
 #include "TMemoEditor.h"
 #include "TMemoLines.h"
@@ -8,6 +9,7 @@ namespace {
 
 std::unique_ptr<QWidget> MakeEditor()
 {
+    InstallAccessibility();
     auto editor = std::make_unique<TMemoEditor>();
     editor->setTabChangesFocus(true);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

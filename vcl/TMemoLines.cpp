@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <stdexcept>
+#include <utility>
 
 TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(&editor)
 {
@@ -59,7 +60,18 @@ void TMemoLines::EndUpdate()
     const QScopedValueRollback changing(FChanging, true);
     CloseEditBlock();
     FCursor.reset();
-    if (FEditor) FEditor->document()->setUndoRedoEnabled(true);
+    if (!FEditor) return;
+    FEditor->document()->setUndoRedoEnabled(true);
+    if (std::exchange(FAddedInUpdate, false)) ShowLastLine();
+}
+
+// Scrolling to the caret lays out the last line and those that show above it, not the table.
+void TMemoLines::ShowLastLine()
+{
+    QTextCursor end(FEditor->document());
+    end.setPosition(FEditor->document()->characterCount() - 1);
+    FEditor->setTextCursor(end);
+    FEditor->ensureCursorVisible();
 }
 
 void TMemoLines::Clear()
@@ -86,7 +98,12 @@ void TMemoLines::Add(std::string_view line)
     // Line breaks in the text start new blocks, that is new lines.
     cursor.insertText(ToQString(line));
     if (line.empty() && !hasLines) FEmptyLineAdded = true;
-    if (FUpdateDepth == 0) FCursor.reset();
+    if (FUpdateDepth > 0) {
+        FAddedInUpdate = true;
+        return;
+    }
+    FCursor.reset();
+    ShowLastLine();
 }
 
 int TMemoLines::Count() const

@@ -12,8 +12,9 @@ class QPlainTextEdit;
 
 // The lines of a text area: its own content, so the user's typing shows here too.
 // Between BeginUpdate and EndUpdate every line goes in through one cursor in one edit block,
-// which keeps a long table fast and out of the undo history. Once the editor is gone the list
-// is empty and refuses new lines.
+// which keeps a long table fast and out of the undo history. A change that adds lines ends,
+// as a platform edit control's append does, with the caret at the end of the last line and
+// that line in view. Once the editor is gone the list is empty and refuses new lines.
 class TMemoLines final : public TStrings {
 public:
     explicit TMemoLines(QPlainTextEdit& editor);
@@ -34,6 +35,7 @@ private:
     // An empty text is no lines, unless the one line there is an empty line that was added.
     bool HasLines() const;
     void TextChanged();
+    void ShowLastLine();
 
     QPointer<QPlainTextEdit> FEditor;
     QMetaObject::Connection FWatch;
@@ -44,4 +46,6 @@ private:
     bool FChanging = false;
     // An empty line was added and the user has not edited the text since.
     bool FEmptyLineAdded = false;
+    // A line went in during the update: its end shows the last one.
+    bool FAddedInUpdate = false;
 };

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -261,6 +263,47 @@ TEST_F(TForm1Fixture, TheLargestTableFillsTheTextArea)
     ASSERT_EQ(Form1->Memo1->Lines().Count(), 5000);
     EXPECT_EQ(Form1->Memo1->Lines()[20], "21!=51090942171709440000");
     EXPECT_EQ(Form1->Memo1->Lines()[4999].size(), std::string("5000!=").size() + 16326);
+}
+
+QPlainTextEdit& Memo1Editor()
+{
+    return *static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+}
+
+class TForm1ShowsTheAnswer : public TForm1Fixture, public testing::WithParamInterface<const char*> {};
+
+// N! is the answer to the number typed: a sighted user sees it, a screen reader entering the
+// text area reads it.
+TEST_P(TForm1ShowsTheAnswer, TheLastLineInViewWithTheCaretAtItsEnd)
+{
+    Enter(GetParam());
+    Press();
+    QCoreApplication::processEvents();
+    const QPlainTextEdit& editor = Memo1Editor();
+    const QTextCursor caret = editor.textCursor();
+    EXPECT_EQ(caret.blockNumber(), std::stoi(GetParam()) - 1);
+    EXPECT_TRUE(caret.atEnd());
+    EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect())) << "N! is out of view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TForm1ShowsTheAnswer, testing::Values("1", "30", "5000"));
+
+TEST_F(TForm1Fixture, AFailedPressMovesNeitherTheViewNorTheCaret)
+{
+    Enter("300");
+    Press();
+    QPlainTextEdit& editor = Memo1Editor();
+    QTest::keyClick(&editor, Qt::Key_PageUp);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    const int position = editor.textCursor().position();
+    const int scrolled = editor.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    for (const char* entry : {"x", "5001"}) {
+        Enter(entry);
+        ASSERT_TRUE(PressExpectingABox().Shown) << entry;
+        EXPECT_EQ(editor.textCursor().position(), position) << entry;
+        EXPECT_EQ(editor.verticalScrollBar()->value(), scrolled) << entry;
+    }
 }
 
 } // namespace

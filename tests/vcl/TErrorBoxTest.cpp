@@ -214,8 +214,8 @@ const auto Messages = testing::Values(
 
 class TErrorBoxCarries : public testing::TestWithParam<Message> {};
 
-// Qt's message box is an alert named by its title; the message is its description here, and
-// the text of the label inside it.
+// Qt's message box is an alert named by its title; the message is the text of the label
+// inside it, and only there: a description repeating it is read twice.
 TEST_P(TErrorBoxCarries, TheMessageByteForByteToAssistiveTechnology)
 {
     const QString message = QString::fromUtf8(GetParam().Text);
@@ -224,7 +224,7 @@ TEST_P(TErrorBoxCarries, TheMessageByteForByteToAssistiveTechnology)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
     EXPECT_EQ(alert->text(QAccessible::Name), Title);
-    EXPECT_EQ(alert->text(QAccessible::Description), message);
+    EXPECT_EQ(alert->text(QAccessible::Description), "");
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(box.findChild<QLabel*>("text"));
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(label->text(QAccessible::Name), message);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -159,6 +160,57 @@ TEST_F(TMemoFixture, WrapsLongLinesAtItsWidthWithoutScrollBars)
     const QTextLayout& layout = *block.layout();
     ASSERT_GT(layout.lineCount(), 5);
     EXPECT_GT(layout.lineAt(0).textLength(), 5) << "broken inside the number, not after the '='";
+}
+
+struct ShownRow : TTableRow {
+    Lines table;
+};
+
+class TMemoShowsTheLastLine : public TMemoFixture, public testing::WithParamInterface<ShownRow> {
+protected:
+    // The blocks laid out so far: those shown, and those a scroll had to measure.
+    int LaidOutBlocks()
+    {
+        int count = 0;
+        for (QTextBlock block = Editor().document()->firstBlock(); block.isValid(); block = block.next())
+            if (block.layout()->lineCount() > 0) ++count;
+        return count;
+    }
+};
+
+// As a platform edit control appending lines: the caret at the end of the last line, and the
+// end of that line in view, at the price of laying out what shows, not every line.
+TEST_P(TMemoShowsTheLastLine, AfterAnUpdateThatAddsLines)
+{
+    Editor().setTextCursor(QTextCursor(Editor().document()));
+    Press(GetParam().table);
+    QCoreApplication::processEvents();
+    const QTextCursor caret = Editor().textCursor();
+    EXPECT_EQ(caret.position(), Editor().document()->characterCount() - 1);
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect())) << "the caret is out of view";
+    EXPECT_LT(LaidOutBlocks(), 100) << "of " << Editor().document()->blockCount();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TMemoShowsTheLastLine, testing::Values(
+    ShownRow{{"OneShortLine"}, {"1!=1"}},
+    ShownRow{{"ManyShortLines"}, Lines(3000, "7!=5040")},
+    ShownRow{{"ALastLineTallerThanTheView"}, {"1!=1", "2!=2", "4000!=" + std::string(13000, '9')}}),
+    RowName);
+
+TEST_F(TMemoFixture, EachLineAddedAloneShowsAsItGoesIn)
+{
+    for (int i = 0; i < 200; ++i) FMemo.Lines().Add("line " + std::to_string(i));
+    EXPECT_EQ(Editor().textCursor().position(), Editor().document()->characterCount() - 1);
+    EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect()));
+}
+
+TEST_F(TMemoFixture, AnUpdateThatOnlyClearsLeavesTheCaretAtTheTop)
+{
+    Press(Lines(200, "x"));
+    Press({});
+    EXPECT_EQ(Editor().textCursor().position(), 0);
+    EXPECT_EQ(Editor().verticalScrollBar()->value(), 0);
 }
 
 TEST_F(TMemoFixture, AnEmptyLineCountsWhereverItIs)

@@ -1,0 +1,98 @@
+// An announcement as a screen reader gets it: a notification that appears and is gone again.
+#include "FormLoading.h"
+#include "TAnnouncement.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TMemo.h"
+
+#include "AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TEvent = TAccessibleEvents::TEvent;
+
+TEST(TAnnouncement, IsANotificationNamedByItsTextThatShowsOnlyWhileAnnounced)
+{
+    QWidget window;
+    TAnnouncement announcement(&window);
+    announcement.Announce("Таблица: 2 строки");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&announcement);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Таблица: 2 строки");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "");
+    EXPECT_TRUE(accessible->state().invisible);
+    EXPECT_EQ(accessible->childCount(), 0);
+    EXPECT_EQ(accessible->parent(), QAccessible::queryAccessibleInterface(&window));
+}
+
+// Offscreen Qt hands no events on: these run once more under X, on an accessibility bus.
+class TAnnouncementEvents : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no accessibility here; it runs under X too";
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }))
+            << "no accessibility bus, or QT_LINUX_ACCESSIBILITY_ALWAYS_ON unset";
+    }
+};
+
+// A screen reader speaks a notification as it starts showing; the same text twice is heard twice.
+TEST_F(TAnnouncementEvents, EachAnnouncementRenamesAndShowsItThenHidesIt)
+{
+    QWidget window;
+    TAnnouncement announcement(&window);
+    const TAccessibleEvents events(QAccessible::Notification);
+    for (const char* text : {"Таблица: 5 строк", "Таблица: 5 строк", "Таблица пуста"}) announcement.Announce(text);
+    const auto heard = [](const QString& text) {
+        return std::vector<TEvent>{{QAccessible::NameChanged, text, false},
+                                   {QAccessible::ObjectShow, text, true},
+                                   {QAccessible::ObjectHide, text, false}};
+    };
+    std::vector<TEvent> expected;
+    for (const char* text : {"Таблица: 5 строк", "Таблица: 5 строк", "Таблица пуста"})
+        for (const TEvent& event : heard(text)) expected.push_back(event);
+    EXPECT_EQ(events.Events(), expected);
+}
+
+class TAnnouncingForm : public TForm {
+public:
+    TAnnouncingForm() : TForm(nullptr)
+    {
+        LoadForm(*this, "TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
+                                Field("Notes", Notes), Field("Start", Start)},
+                               {{"ButtonClick", [](TObject*) {}}}});
+    }
+
+    TLabel* Heading = nullptr;
+    TLabel* EntryLabel = nullptr;
+    TEdit* Entry = nullptr;
+    TMemo* Notes = nullptr;
+    TButton* Start = nullptr;
+};
+
+// It is no control: the form's children are its controls, before and after.
+TEST_F(TAnnouncementEvents, AFormsAnnouncementStandsNowhereInItsTree)
+{
+    TAnnouncingForm form;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    const int controls = window->childCount();
+    const TAccessibleEvents events(QAccessible::Notification);
+    form.Announce("Таблица: 1 строка");
+    form.Announce("Таблица: 1 строка");
+    EXPECT_EQ(window->childCount(), controls);
+    for (int i = 0; i < window->childCount(); ++i) EXPECT_NE(window->child(i)->role(), QAccessible::Notification);
+    ASSERT_EQ(events.Events().size(), 6u);
+    EXPECT_EQ(events.Events()[4], (TEvent{QAccessible::ObjectShow, "Таблица: 1 строка", true}));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// A message for assistive technology alone, as a live region is on the web: a notification
+// that a screen reader speaks each time it appears. It is no widget, so nothing shows, and no
+// control holds it, so it stands nowhere in the tree; it appears and is gone again at once.
+// It speaks for a window, which may go before it.
+class TAnnouncement final : public QObject {
+public:
+    explicit TAnnouncement(QObject* window);
+
+    // Null once the window is gone.
+    QObject* Window() const { return FWindow; }
+    QString Text() const { return FText; }
+    bool Showing() const { return FShowing; }
+    // Each call is heard, the same text again included.
+    void Announce(const QString& text);
+
+private:
+    void SetShowing(bool showing);
+
+    QPointer<QObject> FWindow;
+    QString FText;
+    bool FShowing = false;
+};
