@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the tests written in bash: check WHAT EXPECTED ACTUAL says ok, or FAILED with both
-# values, and counts the failures in $failures for the verdict at the end.
+# values, fail WHAT says FAILED, and both count the failures in $failures for the verdict at
+# the end.
 
 failures=0
 check() { # check WHAT EXPECTED ACTUAL
@@ -12,4 +13,8 @@ check() { # check WHAT EXPECTED ACTUAL
     echo "  actual:   $(printf '%q' "$3")"
     failures=$((failures + 1))
   fi
+}
+fail() { # fail WHAT
+  echo "FAILED: $1"
+  failures=$((failures + 1))
 }
