@@ -29,10 +29,11 @@ QPushButton* TButton::Button() const
 
 std::string TButton::Caption() const
 {
-    return Button()->text().toStdString();
+    const QPushButton* button = Button();
+    return button ? button->text().toStdString() : std::string();
 }
 
 void TButton::SetCaption(std::string_view caption)
 {
-    Button()->setText(ToQString(caption));
+    if (QPushButton* button = Button()) button->setText(ToQString(caption));
 }

@@ -27,20 +27,22 @@ QCheckBox* TCheckBox::Box() const
 
 std::string TCheckBox::Caption() const
 {
-    return Box()->text().toStdString();
+    const QCheckBox* box = Box();
+    return box ? box->text().toStdString() : std::string();
 }
 
 void TCheckBox::SetCaption(std::string_view caption)
 {
-    Box()->setText(ToQString(caption));
+    if (QCheckBox* box = Box()) box->setText(ToQString(caption));
 }
 
 bool TCheckBox::Checked() const
 {
-    return Box()->isChecked();
+    const QCheckBox* box = Box();
+    return box && box->isChecked();
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
-    Box()->setChecked(checked);
+    if (QCheckBox* box = Box()) box->setChecked(checked);
 }

@@ -50,16 +50,20 @@ QWidget* TControl::Widget() const
 
 void TControl::SetParent(TControl& parent)
 {
-    Widget()->setParent(parent.Widget());
+    QWidget* widget = Widget();
+    // A parent without a widget holds nothing: the widget stays where it is.
+    if (widget && parent.Widget()) widget->setParent(parent.Widget());
 }
 
 void TControl::SetColor(std::string_view ident)
 {
     static constexpr QPalette::ColorRole Roles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+    QWidget* widget = Widget();
+    if (!widget) return;
     const QPalette::ColorRole role = Roles[static_cast<int>(FaceRole())];
     // A plain widget paints no background of its own unless asked to.
-    if (role == QPalette::Window) Widget()->setAutoFillBackground(true);
-    SetColorRoles(*Widget(), {role}, ident);
+    if (role == QPalette::Window) widget->setAutoFillBackground(true);
+    SetColorRoles(*widget, {role}, ident);
 }
 
 void TControl::SetFontCharset(std::string_view)
@@ -94,11 +98,12 @@ void TControl::SetFontStyle(const TFormSet& style)
 
 void TControl::PropertiesLoaded()
 {
-    if (FParentFont) return;
-    Widget()->setFont(FFont.ToQFont(Widget()->font()));
+    QWidget* widget = Widget();
+    if (FParentFont || !widget) return;
+    widget->setFont(FFont.ToQFont(widget->font()));
     // Every text role: this control paints with one of them, and the children that keep its
     // font inherit the colour for whichever role they paint with.
-    SetColorRoles(*Widget(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
+    SetColorRoles(*widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, FFont.ColorIdent());
 }
 
 void TControl::Loaded()
@@ -108,5 +113,5 @@ void TControl::Loaded()
 
 void TControl::ApplyBounds()
 {
-    Widget()->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (QWidget* widget = Widget()) widget->setGeometry(FLeft, FTop, FWidth, FHeight);
 }

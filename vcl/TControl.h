@@ -16,7 +16,8 @@ class QWidget;
 // A component with a Qt widget: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
 // The widget is deleted once, by whichever goes first: the control, or its Qt parent's widget.
-// The control watches it, so it never deletes a widget already gone.
+// The control watches it, so it never deletes a widget already gone; without it, every setter
+// of a control does nothing and every getter of what the widget shows reads empty.
 class TControl : public TComponent {
 public:
     // Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int

@@ -17,10 +17,11 @@ QLineEdit* TEdit::LineEdit() const
 
 std::string TEdit::Text() const
 {
-    return LineEdit()->text().toStdString();
+    const QLineEdit* edit = LineEdit();
+    return edit ? edit->text().toStdString() : std::string();
 }
 
 void TEdit::SetText(std::string_view text)
 {
-    LineEdit()->setText(ToQString(text));
+    if (QLineEdit* edit = LineEdit()) edit->setText(ToQString(text));
 }

@@ -21,6 +21,15 @@ std::unique_ptr<QWidget> MakeWindow()
     return std::make_unique<TFormWindow>();
 }
 
+// Without a meta-object of its own a keeper is found by its C++ type: Qt's findChild would
+// take any child for one.
+TOpenFixedFrame* FrameKeeperOf(const QWidget& window)
+{
+    for (QObject* child : window.children())
+        if (auto* keeper = dynamic_cast<TOpenFixedFrame*>(child)) return keeper;
+    return nullptr;
+}
+
 } // namespace
 
 const std::array<TPropertySetter, std::size(TForm::Published)> TForm::Setters =
@@ -43,35 +52,41 @@ void TForm::Announce(std::string_view text)
 
 std::string TForm::Caption() const
 {
-    return Widget()->windowTitle().toStdString();
+    const QWidget* window = Widget();
+    return window ? window->windowTitle().toStdString() : std::string();
 }
 
 void TForm::SetCaption(std::string_view caption)
 {
-    Widget()->setWindowTitle(ToQString(caption));
+    if (QWidget* window = Widget()) window->setWindowTitle(ToQString(caption));
 }
 
 void TForm::Loaded()
 {
     TControl::Loaded();
-    ApplyTabOrder();
+    if (Widget()) ApplyTabOrder();
 }
 
 // Left and Top place the outer frame, as move() does for a window; the client size is set
 // first so that the frame is measured around it.
 void TForm::ApplyBounds()
 {
+    if (!Widget()) return;
     QWidget& window = *Widget();
     const auto has = [this](std::string_view icon) {
         return std::find(FBorderIcons.Members.begin(), FBorderIcons.Members.end(), icon) != FBorderIcons.Members.end();
     };
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (has("biSystemMenu")) flags |= Qt::WindowSystemMenuHint;
+    // Qt gives every window with a title a system menu, asked or not, and re-creates (so hides)
+    // a window asked for flags other than those it keeps: asking for the menu too leaves a
+    // window laid out again as it is.
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (has("biMinimize")) flags |= Qt::WindowMinimizeButtonHint;
     if (has("biMaximize") && FSizeable) flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
 
     const QSize client = FClientWidth > 0 ? QSize(FClientWidth, FClientHeight) : QSize(FWidth, FHeight);
+    // One keeper of the frame at most: a second would fight the first over the size.
+    delete FrameKeeperOf(window);
     if (FSizeable) window.resize(client);
     else if (IsNativeWayland()) new TOpenFixedFrame(window, client);
     else window.setFixedSize(client);
@@ -83,7 +98,8 @@ void TForm::ApplyTabOrder()
 {
     std::vector<TControl*> order;
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* control = dynamic_cast<TControl*>(&Components(i)); control && control->TabOrder() >= 0)
+        if (auto* control = dynamic_cast<TControl*>(&Components(i));
+            control && control->Widget() && control->TabOrder() >= 0)
             order.push_back(control);
     std::stable_sort(order.begin(), order.end(),
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });

@@ -22,23 +22,28 @@ QLabel* TLabel::Label() const
 
 std::string TLabel::Caption() const
 {
-    return Label()->text().toStdString();
+    const QLabel* label = Label();
+    return label ? label->text().toStdString() : std::string();
 }
 
 void TLabel::SetCaption(std::string_view caption)
 {
-    Label()->setText(ToQString(caption));
+    QLabel* label = Label();
+    if (!label) return;
+    label->setText(ToQString(caption));
     ApplyBounds();
 }
 
 // Qt's buddy is what its accessibility reads: the label-for relation and the control's name.
 void TLabel::SetFocusControl(TControl* control)
 {
-    Label()->setBuddy(control ? control->Widget() : nullptr);
+    if (QLabel* label = Label()) label->setBuddy(control ? control->Widget() : nullptr);
 }
 
 void TLabel::ApplyBounds()
 {
-    Label()->move(FLeft, FTop);
-    Label()->adjustSize();
+    QLabel* label = Label();
+    if (!label) return;
+    label->move(FLeft, FTop);
+    label->adjustSize();
 }

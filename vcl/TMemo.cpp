@@ -37,6 +37,8 @@ TStrings& TMemo::Lines()
 
 void TMemo::SetLines(const TFormStrings& lines)
 {
+    // The lines of a text area that is gone refuse new ones.
+    if (!Widget()) return;
     TUpdateScope update(*FLines);
     FLines->Clear();
     for (const std::string& line : lines.Lines) FLines->Add(line);
@@ -46,6 +48,7 @@ void TMemo::SetWrapMode(std::string_view mode)
 {
     // Between words, a word longer than the line broken where it must, is Qt's own default.
     auto* editor = static_cast<QPlainTextEdit*>(Widget());
+    if (!editor) return;
     editor->setWordWrapMode(mode == "wmAnywhere" ? QTextOption::WrapAnywhere
                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -4,6 +4,7 @@
 #include "TStringList.h"
 
 #include "ExceptionMessage.h"
+#include "LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> LinesOf(const TStrings& lines)
-{
-    std::vector<std::string> result;
-    for (int i = 0; i < lines.Count(); ++i) result.push_back(lines[i]);
-    return result;
-}
 
 std::vector<std::string> TableFor(std::string_view text)
 {

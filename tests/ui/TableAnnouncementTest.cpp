@@ -6,6 +6,7 @@
 
 #include "AccessibleEvents.h"
 #include "ModalWatch.h"
+#include "ShowActive.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -45,9 +46,7 @@ protected:
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no accessibility here; it runs under X too";
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }))
             << "no accessibility bus, or QT_LINUX_ACCESSIBILITY_ALWAYS_ON unset";
-        FForm->Widget()->show();
-        FForm->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm->Widget()));
+        ASSERT_TRUE(ShowActive(*FForm->Widget()));
     }
 
     // The announcements a press made, as a screen reader hears them: each time one shows.

@@ -2,7 +2,9 @@
 #include "TErrorBox.h"
 #include "Unit1.h"
 
+#include "LinesOf.h"
 #include "ModalWatch.h"
+#include "ShowActive.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -45,9 +47,7 @@ protected:
     {
         FForm = std::make_unique<TForm1>(nullptr);
         Form1 = FForm.get();
-        Form1->Widget()->show();
-        Form1->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+        ASSERT_TRUE(ShowActive(*Form1->Widget()));
     }
 
     void TearDown() override
@@ -56,12 +56,7 @@ protected:
         FForm.reset();
     }
 
-    static Lines MemoLines()
-    {
-        Lines lines;
-        for (int i = 0; i < Form1->Memo1->Lines().Count(); ++i) lines.push_back(Form1->Memo1->Lines()[i]);
-        return lines;
-    }
+    static Lines MemoLines() { return LinesOf(Form1->Memo1->Lines()); }
 
     static void Enter(const QString& text)
     {

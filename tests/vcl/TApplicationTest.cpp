@@ -2,19 +2,20 @@
 #include "TApplication.h"
 
 #include "ModalWatch.h"
+#include "ShowActive.h"
 #include "TErrorBox.h"
 #include "TableRow.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, WithFullStop, testing::Values(
     Case{{"Cyrillic"}, "Ошибка", "Ошибка."}),
     RowName);
 
+// Nothing a handler throws gets through the boundary: it is noexcept, so an exception let out
+// would end the test program, and the tests below see that each one caught is shown.
+static_assert(noexcept(Application->Dispatch(std::declval<const TNotifyEvent&>(), nullptr)));
+
 class Dispatch : public testing::Test {
 protected:
     void SetUp() override
@@ -69,7 +74,7 @@ protected:
     }
     void TearDown() override { Application->SetErrorDisplay({}); }
 
-    void Run(const TNotifyEvent& handler) { EXPECT_NO_THROW(Application->Dispatch(handler, nullptr)); }
+    void Run(const TNotifyEvent& handler) { Application->Dispatch(handler, nullptr); }
 
     std::string FTitle;
     std::vector<std::string> FShown;
@@ -110,9 +115,7 @@ TEST_F(Dispatch, FallsBackToStandardErrorWhenTheDisplayFails)
 TEST(TApplication, SurvivesTheBoxsWindowGoingWhileTheBoxIsUp)
 {
     auto* window = new QWidget;
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(ShowActive(*window));
     const QPointer<QWidget> owner = window;
     QPointer<TErrorBox> shown;
     const TModalWatch<TErrorBox> watch([&](TErrorBox& box) {

@@ -2,6 +2,8 @@
 #include "TApplication.h"
 #include "TButton.h"
 
+#include "ShowActive.h"
+
 #include <QPushButton>
 #include <QTest>
 
@@ -19,9 +21,7 @@ protected:
             ++FClicks;
             FSender = sender;
         });
-        FButton.Widget()->show();
-        FButton.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FButton.Widget()));
+        ASSERT_TRUE(ShowActive(*FButton.Widget()));
         FButton.Widget()->setFocus();
     }
 

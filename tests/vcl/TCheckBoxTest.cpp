@@ -2,6 +2,8 @@
 #include "TCheckBox.h"
 #include "TCheckBoxFormBindings.h"
 
+#include "ShowActive.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -37,9 +39,7 @@ class TCheckBoxFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        FForm.Widget()->show();
-        FForm.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+        ASSERT_TRUE(ShowActive(*FForm.Widget()));
     }
 
     QAbstractButton& Box() { return *static_cast<QAbstractButton*>(FForm.Exact->Widget()); }

@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 
+#include "ShowActive.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -31,13 +32,6 @@ QString LongMessage()
     QStringList words;
     for (int i = 0; i < 6553; ++i) words << "слово";
     return words.join(' ');
-}
-
-void ShowActive(TErrorBox& box)
-{
-    box.show();
-    box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
 }
 
 QPushButton* OkOf(const TErrorBox& box)
@@ -95,7 +89,7 @@ TEST(TErrorBox, BelongsToItsOwnerAndStandsCentredOverIt)
 TEST(TErrorBox, TabReachesOnlyTheButton)
 {
     TErrorBox box(Title, LongMessage(), nullptr);
-    ShowActive(box);
+    ASSERT_TRUE(ShowActive(box));
     QPushButton* ok = OkOf(box);
     EXPECT_EQ(QApplication::focusWidget(), ok);
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
@@ -107,7 +101,7 @@ TEST(TErrorBox, TabReachesOnlyTheButton)
 TEST(TErrorBox, TheArrowsAndPageKeysScrollALongMessageFromTheButton)
 {
     TErrorBox box(Title, LongMessage(), nullptr);
-    ShowActive(box);
+    ASSERT_TRUE(ShowActive(box));
     const QScrollBar& bar = *box.findChild<QScrollArea*>("scroll")->verticalScrollBar();
     ASSERT_GT(bar.maximum(), bar.pageStep() + bar.singleStep());
     const int page = bar.pageStep();
@@ -132,7 +126,7 @@ class TErrorBoxCloses : public testing::TestWithParam<Closing> {};
 TEST_P(TErrorBoxCloses, OnTheKey)
 {
     TErrorBox box(Title, LongMessage(), nullptr);
-    ShowActive(box);
+    ASSERT_TRUE(ShowActive(box));
     QTest::keyClick(QApplication::focusWidget(), GetParam().Key);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), GetParam().Result);
@@ -234,7 +228,7 @@ TEST_P(TErrorBoxCarries, TheMessageByteForByteOnCtrlC)
 {
     const QString message = QString::fromUtf8(GetParam().Text);
     TErrorBox box(Title, message, nullptr);
-    ShowActive(box);
+    ASSERT_TRUE(ShowActive(box));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     const QString rule = "---------------------------\n";

@@ -10,6 +10,7 @@
 #include "TMemo.h"
 
 #include "ModalWatch.h"
+#include "ShowActive.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -46,9 +47,7 @@ class TFormAccessibility : public testing::Test {
 protected:
     void SetUp() override
     {
-        FForm.Widget()->show();
-        FForm.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+        ASSERT_TRUE(ShowActive(*FForm.Widget()));
     }
 
     static QAccessibleInterface* Accessible(const TControl& control)

@@ -2,13 +2,18 @@
 #include "EFormError.h"
 #include "FormClasses.h"
 #include "FormLoading.h"
+#include "Platform.h"
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
 #include "TFormWindow.h"
+#include "TOpenFixedFrame.h"
 
 #include "ExceptionMessage.h"
 #include "ModalWatch.h"
+#include "SampleValue.h"
+#include "ShowActive.h"
+#include "TableRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +27,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,9 +59,7 @@ class TFormFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        FForm.Widget()->show();
-        FForm.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.Widget()));
+        ASSERT_TRUE(ShowActive(*FForm.Widget()));
     }
 
     TTestForm FForm{nullptr};
@@ -161,6 +166,67 @@ TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
     EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
 }
 
+// The window's keepers of its fixed frame on native Wayland.
+int FrameKeepers(const QWidget& window)
+{
+    const QObjectList children = window.children();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const QObject* child) {
+        return dynamic_cast<const TOpenFixedFrame*>(child) != nullptr;
+    }));
+}
+
+struct FrameRow : TTableRow {
+    std::string borderStyle;
+    std::vector<std::string> borderIcons;
+};
+
+class TFormFrame : public testing::TestWithParam<FrameRow> {};
+
+// Laying a shown window out again leaves it as it is: up, with its flags and its frame.
+TEST_P(TFormFrame, ASecondLayoutLeavesAShownWindowAsItIs)
+{
+    TForm form(nullptr);
+    const auto set = [&form](std::string_view property, TFormValue value) {
+        ASSERT_TRUE(SetPublishedProperty(form, "TForm", property, {std::move(value), {}, nullptr})) << property;
+    };
+    set("Left", std::int32_t{40});
+    set("Top", std::int32_t{30});
+    set("ClientWidth", std::int32_t{300});
+    set("ClientHeight", std::int32_t{200});
+    set("BorderStyle", TFormIdent{GetParam().borderStyle});
+    set("BorderIcons", TFormSet{GetParam().borderIcons});
+    form.Loaded();
+    QWidget& window = *form.Widget();
+    ASSERT_TRUE(ShowActive(window));
+    const Qt::WindowFlags flags = window.windowFlags();
+    const QPoint place = window.pos();
+    const QSize size = window.size();
+    const QSize minimum = window.minimumSize();
+    const QSize maximum = window.maximumSize();
+    const int frames = FrameKeepers(window);
+
+    form.Loaded();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowFlags(), flags);
+    EXPECT_EQ(window.size(), size);
+    // On native Wayland the compositor places the window, whatever Qt notes of a move.
+    if (!IsNativeWayland()) {
+        EXPECT_EQ(window.pos(), place);
+    }
+    EXPECT_EQ(window.minimumSize(), minimum);
+    EXPECT_EQ(window.maximumSize(), maximum);
+    EXPECT_EQ(FrameKeepers(window), frames);
+    EXPECT_EQ(frames, IsNativeWayland() && GetParam().borderStyle == "bsSingle" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TFormFrame, testing::Values(
+    FrameRow{{"FixedWithEveryIcon"}, "bsSingle", {"biSystemMenu", "biMinimize", "biMaximize"}},
+    FrameRow{{"FixedWithoutSystemMenu"}, "bsSingle", {"biMinimize"}},
+    FrameRow{{"FixedWithNoIcons"}, "bsSingle", {}},
+    FrameRow{{"SizeableWithEveryIcon"}, "bsSizeable", {"biSystemMenu", "biMinimize", "biMaximize"}},
+    FrameRow{{"SizeableWithNoIcons"}, "bsSizeable", {}}),
+    RowName);
+
 // Binds a field the form does not have.
 class TFormWithAStrayField : public TForm {
 public:
@@ -199,22 +265,6 @@ TEST(TFormReading, RefusesAFormAndAClassThatDisagree)
     EXPECT_THAT(ErrorOf<TFormWithoutResource>(), HasSubstr("no form resource :/TNOSUCHFORM"));
     EXPECT_THAT(MessageOf<EFormError>([] { TTestForm form(nullptr, false); }),
                 HasSubstr("TTestForm has no handler 'ButtonClick'"));
-}
-
-// A value of the kind a property takes, for setting it by name.
-TFormValue SampleValue(const TPropertyInfo& property)
-{
-    switch (property.Kind) {
-    case TPropertyKind::Integer: return std::int32_t{1};
-    case TPropertyKind::String: return std::string("x");
-    case TPropertyKind::Boolean: return true;
-    case TPropertyKind::Enum: return TFormIdent{std::string(property.Values.front())};
-    case TPropertyKind::Set: return TFormSet{{std::string(property.Values.front())}};
-    case TPropertyKind::Strings: return TFormStrings{{"x"}};
-    case TPropertyKind::Event:
-    case TPropertyKind::Component: break;
-    }
-    return TFormIdent{"Handler"};
 }
 
 // Every class a form may name: its controls' and the form's own.

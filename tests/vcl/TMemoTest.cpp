@@ -1,6 +1,8 @@
 #include "TMemo.h"
 
 #include "LineSelection.h"
+#include "LinesOf.h"
+#include "ShowActive.h"
 #include "TableRow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,13 +28,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const TStrings& lines)
-{
-    std::vector<std::string> result;
-    for (int i = 0; i < lines.Count(); ++i) result.push_back(lines[i]);
-    return result;
-}
-
 using Lines = std::vector<std::string>;
 
 // A point of the text area's viewport on the character at the position.
@@ -49,9 +44,7 @@ protected:
     void SetUp() override
     {
         FMemo.Widget()->resize(200, 300);
-        FMemo.Widget()->show();
-        FMemo.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FMemo.Widget()));
+        ASSERT_TRUE(ShowActive(*FMemo.Widget()));
         FMemo.Widget()->setFocus();
     }
 
