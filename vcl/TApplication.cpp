@@ -18,9 +18,13 @@
 #include <QScopeGuard>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
+
+#include <langinfo.h>
 
 namespace {
 
@@ -70,6 +74,15 @@ QString DesktopFileName(const QString& executable)
     return QFileInfo(executable).fileName();
 }
 
+// The library's text is UTF-8 throughout, and Qt's is Unicode; in the C locale, which the
+// QApplication has just taken from the environment, Xlib would write a window's WM_NAME as
+// UTF-8 bytes called Latin-1, and tools that read it (xdotool, older window managers) would
+// show the title garbled. Only the character type changes: numbers and messages keep theirs.
+void UseUtf8CharacterType()
+{
+    if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 } // namespace
 
 TApplication* Application = &TheApplication.Object;
@@ -97,6 +110,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
     FQtApplication = std::make_unique<QApplication>(argc, argv);
+    UseUtf8CharacterType();
     const QString executable = QCoreApplication::applicationFilePath();
     FTitle = TitleFromExecutable(executable.toStdString());
     QGuiApplication::setDesktopFileName(DesktopFileName(executable));
