@@ -1,9 +1,11 @@
 #include "StartCommand.h"
 
+#include "ENotEnoughMemory.h"
 #include "ENumberTooLarge.h"
 #include "IntToStr.h"
 #include "StrToInt.h"
 #include "TDecimalProduct.h"
+#include "TTableSize.h"
 
 #include <optional>
 
@@ -21,6 +23,10 @@ void RunStartCommand(std::string_view text, TStrings& lines)
 {
     Number = StrToInt(text);
     if (Number > MaxTableNumber) throw ENumberTooLarge(Number, MaxTableNumber);
+    // A press shows the whole new table or leaves the old one: the room is asked for first,
+    // since running out halfway would leave neither.
+    const TTableSize size = TTableSize::Of(Number);
+    if (!lines.HasRoomFor(size.Lines, size.Bytes)) throw ENotEnoughMemory(Number);
 
     TUpdateScope update(lines);
     lines.Clear();

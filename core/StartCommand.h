@@ -11,5 +11,6 @@ inline constexpr std::int32_t MaxTableNumber = 5000;
 
 // Replaces the lines with "k!=k factorial" for k from 1 to the number in the text.
 // A text that is not a number raises EConvertError and a number above MaxTableNumber
-// raises ENumberTooLarge; both leave the lines as they were.
+// raises ENumberTooLarge, and a table the lines have no room for raises ENotEnoughMemory;
+// each leaves the lines as they were.
 void RunStartCommand(std::string_view text, TStrings& lines);

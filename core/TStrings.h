@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CanAllocate.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,15 @@ public:
     virtual int Count() const = 0;
     // Throws std::out_of_range outside 0 .. Count() - 1.
     virtual std::string operator[](int index) const = 0;
+
+    // Whether there is room for this many lines of this many bytes in all (line breaks not
+    // counted) in place of what the list holds: asked before a change that must not stop
+    // halfway. It asks for the memory, never changing the list. By default a line costs its
+    // text and a string of its own.
+    virtual bool HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
+    {
+        return CanAllocate(static_cast<std::size_t>(textBytes + lineCount * 2 * std::int64_t{sizeof(std::string)}));
+    }
 
     // Brackets a run of changes that its viewer may take as one; the brackets nest.
     virtual void BeginUpdate() {}

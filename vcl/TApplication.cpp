@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "TErrorBox.h"
 #include "TForm.h"
+#include "TQtStartup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,7 +28,16 @@
 
 namespace {
 
-TApplication TheApplication;
+// The one application object is never destroyed: when the X connection breaks, Qt calls exit()
+// from inside the event loop, and a static destructor would then tear Qt down after Qt's own
+// statics are gone. Run, or a failed start, destroys the forms and Qt from main's scope.
+union TUndestroyedApplication {
+    TUndestroyedApplication() : Object() {}
+    ~TUndestroyedApplication() {}
+    TApplication Object;
+};
+
+TUndestroyedApplication TheApplication;
 
 std::string MessageOf(const std::exception& error)
 {
@@ -75,7 +85,7 @@ void UseUtf8CharacterType()
 
 } // namespace
 
-TApplication* Application = &TheApplication;
+TApplication* Application = &TheApplication.Object;
 
 TApplication::TApplication() : TComponent(nullptr)
 {
@@ -91,6 +101,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    const TQtStartup startup(argc > 0 ? TitleFromExecutable(argv[0]) : std::string());
     // On a Wayland session Qt would pick its Wayland plugin, and a compositor places windows
     // as it likes. Through Xwayland the window stands where the form puts it; without an X
     // server Qt falls back to Wayland. A platform the user chose is left alone.

@@ -8,6 +8,8 @@ class QMimeData;
 // (copy, cut, drag, the primary selection) as plain text only, and of what is pasted or
 // dropped only the plain text comes in. The other formats Qt offers would be built, all of
 // them, at the first request of any, which for a large table freezes the window for seconds.
+// A copy, cut, drag or paste without the memory for it does nothing (a cut keeps its text,
+// a key or the menu beeps), and no exception leaves any of its overrides into Qt.
 class TMemoEditor final : public QPlainTextEdit {
 protected:
     QMimeData* createMimeDataFromSelection() const override;
@@ -16,6 +18,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // While a key or a click selects: what the selection offers then is the primary

@@ -1,5 +1,6 @@
 #include "TMemoLines.h"
 
+#include "CanAllocate.h"
 #include "QtText.h"
 
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -104,6 +106,22 @@ void TMemoLines::Add(std::string_view line)
     }
     FCursor.reset();
     ShowLastLine();
+}
+
+bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
+{
+    // As measured on Qt 6.4: the document keeps its text as UTF-16 with a separator after each
+    // line, in a buffer that grows by doubling (at worst 4 bytes a character), and a few hundred
+    // bytes of its own a line; laying out a line takes some tens of bytes a character, and the
+    // longest (the last, 16,326 digits for 5000) fits in a megabyte. UTF-8 has at least as many
+    // bytes as UTF-16 has characters.
+    constexpr std::int64_t BytesPerCharacter = 4;
+    constexpr std::int64_t BytesPerLine = 256;
+    constexpr std::int64_t LayoutBytesPerCharacter = 64;
+    constexpr std::int64_t LayoutRoom = 1 << 20;
+    const std::int64_t characters = textBytes + lineCount;
+    const std::int64_t layout = std::min(characters * LayoutBytesPerCharacter, LayoutRoom);
+    return CanAllocate(static_cast<std::size_t>(characters * BytesPerCharacter + lineCount * BytesPerLine + layout));
 }
 
 int TMemoLines::Count() const

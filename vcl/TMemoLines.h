@@ -26,6 +26,7 @@ public:
     void Add(std::string_view line) override;
     int Count() const override;
     std::string operator[](int index) const override;
+    bool HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const override;
     void BeginUpdate() override;
     void EndUpdate() override;
 

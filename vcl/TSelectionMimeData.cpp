@@ -1,5 +1,7 @@
 #include "TSelectionMimeData.h"
 
+#include "CanAllocate.h"
+
 #include <QStringList>
 
 namespace {
@@ -18,6 +20,14 @@ QString TSelectionMimeData::PlainText(const QTextCursor& selection)
     return text;
 }
 
+bool TSelectionMimeData::HasRoomFor(const QTextCursor& selection)
+{
+    constexpr std::size_t BytesPerCharacter = 7;
+    constexpr std::size_t Room = 1 << 20;
+    const auto characters = static_cast<std::size_t>(selection.selectionEnd() - selection.selectionStart());
+    return CanAllocate(characters * BytesPerCharacter + Room);
+}
+
 bool TSelectionMimeData::hasFormat(const QString& mimeType) const
 {
     return mimeType == PlainTextFormat;
@@ -31,7 +41,14 @@ QStringList TSelectionMimeData::formats() const
 QVariant TSelectionMimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {
     if (mimeType != PlainTextFormat) return {};
-    if (!FText) FText = PlainText(FSelection);
-    if (type.id() == QMetaType::QByteArray) return FText->toUtf8();
-    return *FText;
+    try {
+        if (!FText) {
+            if (!HasRoomFor(FSelection)) return {};
+            FText = PlainText(FSelection);
+        }
+        if (type.id() == QMetaType::QByteArray) return FText->toUtf8();
+        return *FText;
+    } catch (...) {
+        return {};
+    }
 }

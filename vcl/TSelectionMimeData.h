@@ -14,11 +14,16 @@ public:
 
     // The selected text with LF between its lines, as other programs expect.
     static QString PlainText(const QTextCursor& selection);
+    // Whether there is the memory to copy the selection and hand it to another program once:
+    // about 6.5 bytes a selected character at the peak, as measured on Qt 6.4. The text is
+    // built inside Qt's GUI code, where running out cannot be caught soundly.
+    static bool HasRoomFor(const QTextCursor& selection);
 
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;
 
 protected:
+    // Called by Qt: without the room for the text, or when building it fails, it gives nothing.
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:

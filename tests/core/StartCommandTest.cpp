@@ -1,10 +1,13 @@
 #include "EConvertError.h"
+#include "ENotEnoughMemory.h"
 #include "ENumberTooLarge.h"
 #include "StartCommand.h"
 #include "TStringList.h"
+#include "TTableSize.h"
 
 #include "ExceptionMessage.h"
 #include "LinesOf.h"
+#include "TableRow.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +117,14 @@ TEST(StartCommand, TooLargeANumberIsRefusedInRussian)
 }
 
 // Records how the command uses the lines, to show a press is one update; it can be told to
-// refuse the n-th line.
+// refuse the n-th line, or to have no room.
 class TRecordingStrings final : public TStrings {
 public:
+    bool HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const override
+    {
+        FCalls += "Room(" + std::to_string(lineCount) + "," + std::to_string(textBytes) + ") ";
+        return FRoom;
+    }
     void Clear() override { FCalls += "Clear "; }
     void Add(std::string_view) override
     {
@@ -128,8 +136,9 @@ public:
     void BeginUpdate() override { FCalls += "Begin "; }
     void EndUpdate() override { FCalls += "End "; }
 
-    std::string FCalls;
+    mutable std::string FCalls;
     int FFailingAdd = 0;
+    bool FRoom = true;
 
 private:
     int FAdded = 0;
@@ -139,7 +148,7 @@ TEST(StartCommand, APressIsOneUpdateAndAFailureTouchesNothing)
 {
     TRecordingStrings lines;
     RunStartCommand("2", lines);
-    EXPECT_EQ(lines.FCalls, "Begin Clear Add Add End ");
+    EXPECT_EQ(lines.FCalls, "Room(2,8) Begin Clear Add Add End ");
 
     lines.FCalls.clear();
     EXPECT_THROW(RunStartCommand("abc", lines), EConvertError);
@@ -152,7 +161,46 @@ TEST(StartCommand, TheUpdateEndsWhenALineCannotBeAdded)
     TRecordingStrings lines;
     lines.FFailingAdd = 2;
     EXPECT_THROW(RunStartCommand("3", lines), std::runtime_error);
-    EXPECT_EQ(lines.FCalls, "Begin Clear Add Add End ");
+    EXPECT_EQ(lines.FCalls, "Room(3,12) Begin Clear Add Add End ");
 }
+
+// Running out of memory halfway would leave neither table: the room is asked for first, for
+// the whole table, and without it nothing is touched.
+TEST(StartCommand, WithoutRoomForTheTableNothingIsTouchedAndTheMessageIsRussian)
+{
+    TRecordingStrings lines;
+    lines.FRoom = false;
+    EXPECT_EQ(MessageOf<ENotEnoughMemory>([&lines] { RunStartCommand("5000", lines); }),
+              "Недостаточно памяти для таблицы до 5000");
+    EXPECT_EQ(lines.FCalls, "Room(5000," + std::to_string(TTableSize::Of(5000).Bytes) + ") ");
+}
+
+struct SizeRow : TTableRow {
+    std::int32_t number;
+};
+
+class TableSize : public testing::TestWithParam<SizeRow> {};
+
+// The estimate is what the room is asked for: it must be the table's own size, to the byte.
+TEST_P(TableSize, IsTheTablesOwn)
+{
+    TStringList lines;
+    RunStartCommand(std::to_string(GetParam().number), lines);
+    std::int64_t bytes = 0;
+    for (int i = 0; i < lines.Count(); ++i) bytes += static_cast<std::int64_t>(lines[i].size());
+    const TTableSize size = TTableSize::Of(GetParam().number);
+    EXPECT_EQ(size.Lines, lines.Count());
+    EXPECT_EQ(size.Bytes, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TableSize, testing::Values(
+    SizeRow{{"Negative"}, -7},
+    SizeRow{{"Zero"}, 0},
+    SizeRow{{"One"}, 1},
+    SizeRow{{"NineAndTen"}, 10},
+    SizeRow{{"SixtyFourBitsAndPast"}, 21},
+    SizeRow{{"Thousand"}, 1000},
+    SizeRow{{"Largest"}, 5000}),
+    RowName);
 
 } // namespace

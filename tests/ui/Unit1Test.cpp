@@ -5,6 +5,7 @@
 #include "LinesOf.h"
 #include "ModalWatch.h"
 #include "ShowActive.h"
+#include "TAddressSpaceLimit.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -258,6 +259,33 @@ TEST_F(TForm1Fixture, TheLargestTableFillsTheTextArea)
     ASSERT_EQ(Form1->Memo1->Lines().Count(), 5000);
     EXPECT_EQ(Form1->Memo1->Lines()[20], "21!=51090942171709440000");
     EXPECT_EQ(Form1->Memo1->Lines()[4999].size(), std::string("5000!=").size() + 16326);
+}
+
+// Under a real limit: the table of 5000 needs well over 100 MB, and is refused before the text
+// area is touched.
+TEST_F(TForm1Fixture, APressWithoutTheMemoryForTheTableKeepsTheTableAndSaysSo)
+{
+    if (!TAddressSpaceLimit::Possible()) GTEST_SKIP() << "the sanitizer holds terabytes of address space";
+    Enter("30");
+    Press();
+    const Lines table = MemoLines();
+    ASSERT_EQ(table.size(), 30u);
+    QPlainTextEdit& editor = *static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    QTest::keyClick(&editor, Qt::Key_PageUp);
+    const int position = editor.textCursor().position();
+    const int scrolled = editor.verticalScrollBar()->value();
+    TShownBox box;
+    {
+        const TAddressSpaceLimit limit(48 << 20);
+        Enter("5000");
+        box = PressExpectingABox();
+    }
+    EXPECT_EQ(box.Text.toStdString(), "Недостаточно памяти для таблицы до 5000.");
+    EXPECT_EQ(MemoLines(), table);
+    EXPECT_EQ(editor.textCursor().position(), position);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), scrolled);
+    Press();
+    EXPECT_EQ(Form1->Memo1->Lines().Count(), 5000) << "with the memory back";
 }
 
 QPlainTextEdit& Memo1Editor()

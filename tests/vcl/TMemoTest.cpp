@@ -1,8 +1,11 @@
+#include "StartCommand.h"
 #include "TMemo.h"
+#include "TSelectionMimeData.h"
 
 #include "LineSelection.h"
 #include "LinesOf.h"
 #include "ShowActive.h"
+#include "TAddressSpaceLimit.h"
 #include "TableRow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +14,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -392,6 +396,110 @@ TEST_F(TMemoFixture, ClearingGivesTheTextsMemoryBack)
     Press({});
     // The document's buffer goes, not only the text it shows.
     EXPECT_LT(BytesInUse(), before + (filled - before) / 10);
+}
+
+// The table of 5000 under a real limit of the address space: 38 MB of text, which the text
+// area holds as 76 MB and a copy of all of it needs some 250 MB more for; the limit leaves 32.
+class TMemoWithoutMemory : public TMemoFixture {
+protected:
+    static constexpr std::int64_t Room = 32 << 20;
+
+    void SetUp() override
+    {
+        if (!TAddressSpaceLimit::Possible()) GTEST_SKIP() << "the sanitizer holds terabytes of address space";
+        TMemoFixture::SetUp();
+        RunStartCommand("5000", FMemo.Lines());
+        FText = Editor().toPlainText();
+        QGuiApplication::clipboard()->setText("before");
+        Editor().selectAll();
+    }
+
+    void TearDown() override
+    {
+        if (IsSkipped()) return;
+        // What the limit left, read with the memory back.
+        EXPECT_TRUE(Editor().toPlainText() == FText) << "the text is as it was";
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before") << "nothing was copied";
+    }
+
+    QString FText;
+};
+
+TEST_F(TMemoWithoutMemory, TheLinesHaveNoRoomForAnotherTable)
+{
+    const TAddressSpaceLimit limit(Room);
+    EXPECT_FALSE(FMemo.Lines().HasRoomFor(5000, 38'148'812));
+    EXPECT_TRUE(FMemo.Lines().HasRoomFor(30, 1000));
+}
+
+struct KeyRow : TTableRow {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class TMemoCopyWithoutMemory : public TMemoWithoutMemory, public testing::WithParamInterface<KeyRow> {};
+
+// Qt's copy would end the program where it runs out, and its cut would then remove the text.
+TEST_P(TMemoCopyWithoutMemory, CopiesNothingAndKeepsTheText)
+{
+    const TAddressSpaceLimit limit(Room);
+    QTest::keyClick(FMemo.Widget(), GetParam().key, GetParam().modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TMemoCopyWithoutMemory, testing::Values(
+    KeyRow{{"CtrlC"}, Qt::Key_C, Qt::ControlModifier},
+    KeyRow{{"CtrlInsert"}, Qt::Key_Insert, Qt::ControlModifier},
+    KeyRow{{"CtrlX"}, Qt::Key_X, Qt::ControlModifier},
+    KeyRow{{"ShiftDelete"}, Qt::Key_Delete, Qt::ShiftModifier}),
+    RowName);
+
+TEST_F(TMemoWithoutMemory, TheMenuOffersNoCopyOrCut)
+{
+    QMenu* menu = nullptr;
+    {
+        const TAddressSpaceLimit limit(Room);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), Editor().viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(Editor().viewport(), &event);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    ASSERT_NE(menu, nullptr) << "no menu came up";
+    QStringList enabled;
+    for (const QAction* action : menu->actions())
+        if (action->isEnabled() && !action->objectName().isEmpty()) enabled << action->objectName();
+    menu->close();
+    EXPECT_FALSE(enabled.contains("edit-copy")) << enabled.join(' ').toStdString();
+    EXPECT_FALSE(enabled.contains("edit-cut")) << enabled.join(' ').toStdString();
+    EXPECT_TRUE(enabled.contains("select-all")) << enabled.join(' ').toStdString();
+}
+
+TEST_F(TMemoWithoutMemory, ADragCarriesNothing)
+{
+    const TAddressSpaceLimit limit(Room);
+    const QMimeData* dragged = StartDrag();
+    ASSERT_NE(dragged, nullptr) << "no drag started";
+    EXPECT_TRUE(dragged->formats().isEmpty());
+}
+
+TEST_F(TMemoWithoutMemory, ThePrimarySelectionGivesNothingUntilThereIsRoom)
+{
+    const TSelectionMimeData primary(Editor().textCursor());
+    {
+        const TAddressSpaceLimit limit(Room);
+        EXPECT_TRUE(primary.data("text/plain").isEmpty());
+    }
+    EXPECT_EQ(primary.data("text/plain").size(), 38'148'812);
+}
+
+TEST_F(TMemoWithoutMemory, APasteWithoutRoomInsertsNothing)
+{
+    const QString pasted = FText + FText;
+    QGuiApplication::clipboard()->setText(pasted);
+    Editor().moveCursor(QTextCursor::End);
+    {
+        const TAddressSpaceLimit limit(Room);
+        QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QGuiApplication::clipboard()->setText("before");
 }
 
 } // namespace
