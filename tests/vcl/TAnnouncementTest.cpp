@@ -1,13 +1,8 @@
 // An announcement as a screen reader gets it: a notification that appears and is gone again.
-#include "FormLoading.h"
 #include "TAnnouncement.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
 
 #include "AccessibleEvents.h"
+#include "TTestForm.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -64,26 +59,10 @@ TEST_F(TAnnouncementEvents, EachAnnouncementRenamesAndShowsItThenHidesIt)
     EXPECT_EQ(events.Events(), expected);
 }
 
-class TAnnouncingForm : public TForm {
-public:
-    TAnnouncingForm() : TForm(nullptr)
-    {
-        LoadForm(*this, "TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
-                                Field("Notes", Notes), Field("Start", Start)},
-                               {{"ButtonClick", [](TObject*) {}}}});
-    }
-
-    TLabel* Heading = nullptr;
-    TLabel* EntryLabel = nullptr;
-    TEdit* Entry = nullptr;
-    TMemo* Notes = nullptr;
-    TButton* Start = nullptr;
-};
-
 // It is no control: the form's children are its controls, before and after.
 TEST_F(TAnnouncementEvents, AFormsAnnouncementStandsNowhereInItsTree)
 {
-    TAnnouncingForm form;
+    TTestForm form;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
     const int controls = window->childCount();
     const TAccessibleEvents events(QAccessible::Notification);

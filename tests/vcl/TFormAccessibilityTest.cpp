@@ -1,16 +1,11 @@
 // What assistive technology reads of a form: the interfaces Qt builds for it and its controls.
 #include "EConvertError.h"
-#include "FormLoading.h"
 #include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
 #include "TErrorBox.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
 
 #include "ModalWatch.h"
 #include "ShowActive.h"
+#include "TTestForm.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -25,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The test form, with the label that names the entry box.
-class TLabelledForm : public TForm {
-public:
-    explicit TLabelledForm(TComponent* owner) : TForm(owner)
-    {
-        LoadForm(*this, "TTestForm", {{Field("Heading", Heading), Field("EntryLabel", EntryLabel), Field("Entry", Entry),
-                                Field("Notes", Notes), Field("Start", Start)},
-                               {{"ButtonClick", [](TObject*) {}}}});
-    }
-
-    TLabel* Heading = nullptr;
-    TLabel* EntryLabel = nullptr;
-    TEdit* Entry = nullptr;
-    TMemo* Notes = nullptr;
-    TButton* Start = nullptr;
-};
 
 class TFormAccessibility : public testing::Test {
 protected:
@@ -65,7 +43,7 @@ protected:
         return objects;
     }
 
-    TLabelledForm FForm{nullptr};
+    TTestForm FForm;
 };
 
 TEST_F(TFormAccessibility, TheFormIsAFrameNamedByItsCaption)
@@ -101,7 +79,7 @@ TEST_F(TFormAccessibility, TheErrorBoxBelongsToTheActiveForm)
 }
 
 struct Exposed : TTableRow {
-    TControl* (*Control)(const TLabelledForm&);
+    TControl* (*Control)(const TTestForm&);
     QAccessible::Role Role;
     const char* Name;
 };
@@ -117,11 +95,11 @@ TEST_P(TFormExposes, EachControlsRoleAndName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TFormExposes, testing::Values(
-    Exposed{{"Heading"}, [](const TLabelledForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
-    Exposed{{"EntryLabel"}, [](const TLabelledForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
-    Exposed{{"Entry"}, [](const TLabelledForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
-    Exposed{{"Notes"}, [](const TLabelledForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
-    Exposed{{"Start"}, [](const TLabelledForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
+    Exposed{{"Heading"}, [](const TTestForm& f) -> TControl* { return f.Heading; }, QAccessible::StaticText, "Заголовок"},
+    Exposed{{"EntryLabel"}, [](const TTestForm& f) -> TControl* { return f.EntryLabel; }, QAccessible::StaticText, "Число"},
+    Exposed{{"Entry"}, [](const TTestForm& f) -> TControl* { return f.Entry; }, QAccessible::EditableText, "Число"},
+    Exposed{{"Notes"}, [](const TTestForm& f) -> TControl* { return f.Notes; }, QAccessible::EditableText, ""},
+    Exposed{{"Start"}, [](const TTestForm& f) -> TControl* { return f.Start; }, QAccessible::Button, "Пуск"}),
     RowName);
 
 } // namespace

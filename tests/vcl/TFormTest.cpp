@@ -13,6 +13,7 @@
 #include "ModalWatch.h"
 #include "SampleValue.h"
 #include "ShowActive.h"
+#include "TTestForm.h"
 #include "TableRow.h"
 
 #include <QAbstractButton>
@@ -35,26 +36,6 @@ namespace {
 
 using testing::HasSubstr;
 
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(TComponent* owner, bool withHandler = true) : TForm(owner)
-    {
-        TFormBindings bindings{{Field("Heading", Heading), Field("Entry", Entry), Field("Notes", Notes),
-                                Field("Start", Start)},
-                               {}};
-        if (withHandler) bindings.Handlers.push_back({"ButtonClick", [this](TObject* sender) { ButtonClick(sender); }});
-        LoadForm(*this, "TTestForm", bindings);
-    }
-
-    TLabel* Heading = nullptr;
-    TEdit* Entry = nullptr;
-    TMemo* Notes = nullptr;
-    TButton* Start = nullptr;
-    int Clicks = 0;
-
-    void ButtonClick(TObject*) { ++Clicks; }
-};
-
 class TFormFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -62,7 +43,7 @@ protected:
         ASSERT_TRUE(ShowActive(*FForm.Widget()));
     }
 
-    TTestForm FForm{nullptr};
+    TTestForm FForm;
 };
 
 // Notes the font each control has as it joins its window.
