@@ -1,13 +1,8 @@
 #include "Accessibility.h"
 
-#include "TAccessibleRole.h"
-#include "TAnnouncement.h"
-#include "TAnnouncementAccessible.h"
-#include "TMemoAccessible.h"
-#include "TMemoEditor.h"
+#include "TAccessibleObject.h"
 
-#include <QAccessibleWidget>
-#include <QWidget>
+#include <QAccessible>
 
 namespace {
 
@@ -15,13 +10,9 @@ namespace {
 // destroyed never gets an interface of ours.
 QAccessibleInterface* LibraryInterface(const QString&, QObject* object)
 {
-    // Qt's cache owns what a factory returns and deletes it with its widget.
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (const auto* role = dynamic_cast<const TAccessibleRole*>(object); widget && role)
-        return new QAccessibleWidget(widget, role->AccessibleRole());
-    if (auto* editor = dynamic_cast<TMemoEditor*>(object)) return TMemoAccessible::Create(*editor);
-    if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) return new TAnnouncementAccessible(*announcement);
-    return nullptr;
+    // Qt's cache owns what a factory returns and deletes it with its object.
+    auto* own = dynamic_cast<TAccessibleObject*>(object);
+    return own ? own->CreateAccessibleInterface() : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,48 @@
 #include "Accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
+
+namespace {
+
+// An announcement as assistive technology reads it: a notification named by its text, with
+// no children, shown only while it is being announced.
+class TAnnouncementAccessible final : public QAccessibleObject {
+public:
+    explicit TAnnouncementAccessible(TAnnouncement& announcement) : QAccessibleObject(&announcement) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        const TAnnouncement* announcement = Announcement();
+        return announcement ? QAccessible::queryAccessibleInterface(announcement->Window()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const TAnnouncement* announcement = Announcement();
+        return announcement && t == QAccessible::Name ? announcement->Text() : QString();
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const TAnnouncement* announcement = Announcement();
+        state.invisible = !announcement || !announcement->Showing();
+        state.offscreen = state.invisible;
+        return state;
+    }
+
+private:
+    // Null once the announcement is gone: Qt's cache deletes this with it.
+    const TAnnouncement* Announcement() const { return static_cast<const TAnnouncement*>(object()); }
+};
+
+} // namespace
 
 TAnnouncement::TAnnouncement(QObject* window) : FWindow(window)
 {
@@ -17,6 +59,11 @@ void TAnnouncement::Announce(const QString& text)
     QAccessible::updateAccessibility(&renamed);
     SetShowing(true);
     SetShowing(false);
+}
+
+QAccessibleInterface* TAnnouncement::CreateAccessibleInterface()
+{
+    return new TAnnouncementAccessible(*this);
 }
 
 void TAnnouncement::SetShowing(bool showing)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TAccessibleObject.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +10,7 @@
 // that a screen reader speaks each time it appears. It is no widget, so nothing shows, and no
 // control holds it, so it stands nowhere in the tree; it appears and is gone again at once.
 // It speaks for a window, which may go before it.
-class TAnnouncement final : public QObject {
+class TAnnouncement final : public QObject, public TAccessibleObject {
 public:
     explicit TAnnouncement(QObject* window);
 
@@ -18,6 +20,8 @@ public:
     bool Showing() const { return FShowing; }
     // Each call is heard, the same text again included.
     void Announce(const QString& text);
+
+    QAccessibleInterface* CreateAccessibleInterface() override;
 
 private:
     void SetShowing(bool showing);

@@ -6,6 +6,7 @@
 #include "TTitleBar.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -168,6 +169,11 @@ void TErrorBox::CentreOver(const QWidget& owner)
 void TErrorBox::IsolateWhenDrawn(qsizetype start, qsizetype length)
 {
     FMessage->IsolateWhenDrawn(start, length);
+}
+
+QAccessibleInterface* TErrorBox::CreateAccessibleInterface()
+{
+    return new QAccessibleWidget(this, QAccessible::AlertMessage);
 }
 
 QString TErrorBox::ClipboardText() const

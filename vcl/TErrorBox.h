@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAccessibleRole.h"
+#include "TAccessibleObject.h"
 
 #include <QDialog>
 
@@ -12,11 +12,11 @@ class TLeftToRightLabel;
 // message too long for the screen scrolls inside the box by the arrows and PageUp/PageDown
 // while only the button takes the focus; Ctrl+C copies the title and the text. Assistive
 // technology gets an alert named by the title that holds the message in its label.
-class TErrorBox : public QDialog, public TAccessibleRole {
+class TErrorBox : public QDialog, public TAccessibleObject {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
-    QAccessible::Role AccessibleRole() const override { return QAccessible::AlertMessage; }
+    QAccessibleInterface* CreateAccessibleInterface() override;
 
     QString Text() const { return FText; }
     // Draws the UTF-16 range of the text that came from outside isolated from the words

@@ -1,6 +1,7 @@
 #include "TMemoEditor.h"
 
 #include "CanAllocate.h"
+#include "TMemoAccessible.h"
 #include "TSelectionMimeData.h"
 
 #include <QApplication>
@@ -24,6 +25,11 @@ QMimeData* NoMimeData() noexcept
 }
 
 } // namespace
+
+QAccessibleInterface* TMemoEditor::CreateAccessibleInterface()
+{
+    return TMemoAccessible::Create(*this);
+}
 
 QMimeData* TMemoEditor::createMimeDataFromSelection() const
 {

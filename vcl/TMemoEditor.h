@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TAccessibleObject.h"
+
 #include <QPlainTextEdit>
 
 class QMimeData;
@@ -9,8 +11,12 @@ class QMimeData;
 // dropped only the plain text comes in. The other formats Qt offers would be built, all of
 // them, at the first request of any, which for a large table freezes the window for seconds.
 // A copy, cut, drag or paste without the memory for it does nothing (a cut keeps its text,
-// a key or the menu beeps), and no exception leaves any of its overrides into Qt.
-class TMemoEditor final : public QPlainTextEdit {
+// a key or the menu beeps), and no exception leaves any of its overrides into Qt. Assistive
+// technology reads a line of it as one of its lines, however the screen wraps it.
+class TMemoEditor final : public QPlainTextEdit, public TAccessibleObject {
+public:
+    QAccessibleInterface* CreateAccessibleInterface() override;
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
