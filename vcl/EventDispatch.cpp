@@ -27,5 +27,7 @@ void SetEventBoundary(TEventBoundary boundary) noexcept
 
 void DispatchEvent(const TNotifyEvent& handler, TObject* sender) noexcept
 {
-    Boundary(handler, sender);
+    // The handler runs from a copy made inside the boundary, so that it may replace the event
+    // it was bound to while it runs, and a copy that fails is shown like any other failure.
+    Boundary([&handler](TObject* source) { const TNotifyEvent running = handler; running(source); }, sender);
 }

@@ -8,4 +8,5 @@ using TEventBoundary = void (*)(const TNotifyEvent& handler, TObject* sender) no
 
 // Null restores the default, which writes what the handler threw to standard error.
 void SetEventBoundary(TEventBoundary boundary) noexcept;
+// Runs a copy of the handler inside the boundary: the handler may replace its own event.
 void DispatchEvent(const TNotifyEvent& handler, TObject* sender) noexcept;

@@ -15,10 +15,7 @@ TButton::TButton(TComponent* owner) : TControl(owner, std::make_unique<QPushButt
     Button()->setDefault(false);
     Button()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(Button(), &QPushButton::clicked, Button(), [this] {
-        if (!FOnClick) return;
-        // The handler runs from a copy made inside the dispatch, so that it may replace OnClick
-        // while it runs.
-        DispatchEvent([this](TObject* sender) { const TNotifyEvent handler = FOnClick; handler(sender); }, this);
+        if (FOnClick) DispatchEvent(FOnClick, this);
     });
 }
 

@@ -15,8 +15,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, std::make_unique<QChec
     Box()->setFocusPolicy(Qt::StrongFocus);
     // clicked, not toggled: a change made by the program is no click.
     QObject::connect(Box(), &QCheckBox::clicked, Box(), [this] {
-        if (!FOnClick) return;
-        DispatchEvent([this](TObject* sender) { const TNotifyEvent handler = FOnClick; handler(sender); }, this);
+        if (FOnClick) DispatchEvent(FOnClick, this);
     });
 }
 
