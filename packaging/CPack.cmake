@@ -13,12 +13,21 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FACTORIAL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps; these it loads or reads at run
 # time: Qt's Russian texts, Liberation Sans for MS Sans Serif, and Qt's Wayland plugin, which
 # Qt picks in a Wayland session and which no Qt package pulls in (the X11 one is part of
 # libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, qt6-wayland")
+# The package is built on the release it is for: Debian 13 ships Liberation 2 as
+# fonts-liberation, which on Debian 12 is still version 1.
+cmake_host_system_information(RESULT release QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+if(release STREQUAL "debian;12")
+  set(liberation fonts-liberation2)
+else()
+  set(liberation fonts-liberation)
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, ${liberation}, qt6-wayland")
 
 include(CPack)
