@@ -50,9 +50,15 @@ EOF
 }
 
 # Moves weston's pointer to X,Y of its output. The x11 backend follows the pointer's motion,
-# so it goes to the corner first, where it stops whatever it was before.
+# so it goes to the corner first, where it stops whatever it was before. It arrives with a
+# move of one pixel: weston 14's Xwayland adds a jump once more to the press that follows it.
 weston_pointer() {
-  DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove "$1" "$2" sleep 0.05
+  if (($1 > 0)); then
+    DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove $(($1 - 1)) "$2" sleep 0.05 \
+      mousemove_relative 1 0 sleep 0.05
+  else
+    DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove "$1" "$2" sleep 0.05
+  fi
 }
 
 weston_click() {
