@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QCheckBox;
-
 // A box the user ticks or clears, by a click or by Space when it has the focus; OnClick runs
 // after each change the user makes.
 class TCheckBox : public TControl {
@@ -12,8 +10,8 @@ public:
     static constexpr TPropertyInfo Published[] = {
         {"Caption", TPropertyKind::String},
         {"Checked", TPropertyKind::Boolean},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
-        {"OnClick", TPropertyKind::Event},
+        Republished("TabOrder"),
+        Republished("OnClick"),
     };
     static constexpr TClassInfo Class{"TCheckBox", &TControl::Class, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
@@ -24,10 +22,4 @@ public:
     void SetCaption(std::string_view caption);
     bool Checked() const;
     void SetChecked(bool checked);
-    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
-
-private:
-    QCheckBox* Box() const;
-
-    TNotifyEvent FOnClick;
 };

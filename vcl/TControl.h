@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormColors.h"
+#include "NativeWidget.h"
 #include "TClassInfo.h"
 #include "TComponent.h"
 #include "TFont.h"
@@ -10,17 +11,17 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string_view>
+#include <utility>
 
-class QWidget;
-
-// A component with a Qt widget: place and size in pixels within its parent's client area,
+// A component with a widget of the platform's: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
-// The widget is deleted once, by whichever goes first: the control, or its Qt parent's widget.
+// The widget is deleted once, by whichever goes first: the control, or its parent's widget.
 // The control watches it, so it never deletes a widget already gone; without it, every setter
 // of a control does nothing and every getter of what the widget shows reads empty.
 class TControl : public TComponent {
 public:
-    // Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int
+    // Places and sizes in 16 bits, so that a place plus a size never overflows a platform's int
     // geometry; fonts no taller than any screen.
     static constexpr std::int32_t MinPlace = -32768;
     static constexpr std::int32_t MaxPlace = 32767;
@@ -42,13 +43,26 @@ public:
         {"Font.Name", TPropertyKind::String},
         {"Font.Style", TPropertyKind::Set, FontStyles},
     };
+    // What every control has but only some publish: a class publishes one of these by name
+    // (Republished), so that its kind and range are written here alone.
+    static constexpr TPropertyInfo Introduced[] = {
+        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"OnClick", TPropertyKind::Event},
+    };
+    static constexpr TPropertyInfo Republished(std::string_view name)
+    {
+        for (const TPropertyInfo& property : Introduced)
+            if (property.Name == name) return property;
+        NoIntroducedPropertyOfThatName();
+        return {};
+    }
     static constexpr TClassInfo Class{"TControl", nullptr, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
 
     ~TControl() override;
 
     // Null once the parent's widget has taken this one down with it.
-    QWidget* Widget() const;
+    TNativeWidget* Widget() const;
     void SetParent(TControl& parent);
 
     int Left() const { return FLeft; }
@@ -65,6 +79,8 @@ public:
     void SetTabOrder(std::int32_t order) { FTabOrder = order; }
     void SetParentFont(bool parentFont) { FParentFont = parentFont; }
     void SetColor(std::string_view ident);
+    // What a click runs, on a control that publishes OnClick.
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
 
     // Gives the widget its font and text colours, once, so that the controls it holds are made
     // with them: setting a font later would make every one of them look up its font again.
@@ -75,7 +91,7 @@ protected:
     // The palette role the widget paints its face with, which Color sets.
     enum class TFaceRole { Window, Base, Button };
 
-    TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+    TControl(TComponent* owner, TNativeWidgetOwner widget);
 
     // Places the widget; a form places its frame instead.
     virtual void ApplyBounds();
@@ -85,9 +101,13 @@ protected:
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
+    TNotifyEvent FOnClick;
 
 private:
     struct TWidgetWatch;
+
+    // Not constexpr, so that republishing a name never introduced fails to compile.
+    static void NoIntroducedPropertyOfThatName() {}
 
     // A font of its own ends the parent's.
     void SetFontCharset(std::string_view charset);

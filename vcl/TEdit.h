@@ -2,15 +2,13 @@
 
 #include "TControl.h"
 
-class QLineEdit;
-
 // A one-line entry box.
 class TEdit : public TControl {
 public:
     using Inherited = TControl;
     static constexpr TPropertyInfo Published[] = {
         {"Text", TPropertyKind::String},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        Republished("TabOrder"),
     };
     static constexpr TClassInfo Class{"TEdit", &TControl::Class, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
@@ -22,7 +20,4 @@ public:
 
 protected:
     TFaceRole FaceRole() const override { return TFaceRole::Base; }
-
-private:
-    QLineEdit* LineEdit() const;
 };
