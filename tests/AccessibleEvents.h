@@ -6,7 +6,8 @@
 #include <vector>
 
 // While it lives, records the accessibility events of the objects of one role, as a screen
-// reader would get them: the kind, and the object's name and whether it showed at that time.
+// reader would get them: the kind, and the object's name and whether it showed at that time;
+// and every announcement (Qt 6.8 on), of any object, with its message for the name.
 // Qt hands events on only while accessibility is active: under X with
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, never offscreen.
 class TAccessibleEvents {
@@ -29,6 +30,17 @@ public:
 
     const std::vector<TEvent>& Events() const { return Recorded(); }
 
+    // What a screen reader speaks of a notification: its showing, or from Qt 6.8 on Qt's
+    // announcement.
+    static bool Spoken(const TEvent& event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return event.Type == QAccessible::Announcement;
+#else
+        return event.Type == QAccessible::ObjectShow;
+#endif
+    }
+
 private:
     static QAccessible::Role& Role()
     {
@@ -43,6 +55,13 @@ private:
     static void Record(QAccessibleEvent* event)
     {
         QAccessibleInterface* accessible = event->accessibleInterface();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (accessible && event->type() == QAccessible::Announcement) {
+            Recorded().push_back({event->type(), static_cast<QAccessibleAnnouncementEvent*>(event)->message(),
+                                  !accessible->state().invisible});
+            return;
+        }
+#endif
         if (!accessible || accessible->role() != Role()) return;
         Recorded().push_back({event->type(), accessible->text(QAccessible::Name), !accessible->state().invisible});
     }

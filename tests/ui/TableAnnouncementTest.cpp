@@ -60,7 +60,7 @@ protected:
         QTest::mouseClick(FForm->Button1->Widget(), Qt::LeftButton);
         std::vector<std::string> heard;
         for (const TAccessibleEvents::TEvent& event : events.Events())
-            if (event.Type == QAccessible::ObjectShow) heard.push_back(event.Name.toStdString());
+            if (TAccessibleEvents::Spoken(event)) heard.push_back(event.Name.toStdString());
         return heard;
     }
 

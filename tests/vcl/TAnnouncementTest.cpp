@@ -2,6 +2,7 @@
 #include "TAnnouncement.h"
 
 #include "AccessibleEvents.h"
+#include "ShowActive.h"
 #include "TTestForm.h"
 
 #include <QAccessible>
@@ -10,6 +11,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,33 @@ protected:
     }
 };
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's own announcement, from the window the announcement speaks for; the same text twice is
+// heard twice.
+TEST_F(TAnnouncementEvents, EachAnnouncementIsQtsAnnouncementOfItsWindow)
+{
+    QWidget window;
+    ASSERT_TRUE(ShowActive(window));
+    TAnnouncement announcement(&window);
+    const TAccessibleEvents events(QAccessible::Notification);
+    std::vector<TEvent> expected;
+    for (const char* text : {"Таблица: 5 строк", "Таблица: 5 строк", "Таблица пуста"}) {
+        announcement.Announce(text);
+        expected.push_back({QAccessible::Announcement, text, true});
+    }
+    EXPECT_EQ(events.Events(), expected);
+}
+
+TEST_F(TAnnouncementEvents, NothingIsAnnouncedOnceItsWindowIsGone)
+{
+    auto window = std::make_unique<QWidget>();
+    TAnnouncement announcement(window.get());
+    window.reset();
+    const TAccessibleEvents events(QAccessible::Notification);
+    announcement.Announce("Таблица пуста");
+    EXPECT_EQ(events.Events(), std::vector<TEvent>{});
+}
+#else
 // A screen reader speaks a notification as it starts showing; the same text twice is heard twice.
 TEST_F(TAnnouncementEvents, EachAnnouncementRenamesAndShowsItThenHidesIt)
 {
@@ -58,6 +89,7 @@ TEST_F(TAnnouncementEvents, EachAnnouncementRenamesAndShowsItThenHidesIt)
         for (const TEvent& event : heard(text)) expected.push_back(event);
     EXPECT_EQ(events.Events(), expected);
 }
+#endif
 
 // It is no control: the form's children are its controls, before and after.
 TEST_F(TAnnouncementEvents, AFormsAnnouncementStandsNowhereInItsTree)
@@ -70,8 +102,14 @@ TEST_F(TAnnouncementEvents, AFormsAnnouncementStandsNowhereInItsTree)
     form.Announce("Таблица: 1 строка");
     EXPECT_EQ(window->childCount(), controls);
     for (int i = 0; i < window->childCount(); ++i) EXPECT_NE(window->child(i)->role(), QAccessible::Notification);
+    std::vector<QString> spoken;
+    for (const TEvent& event : events.Events())
+        if (TAccessibleEvents::Spoken(event)) spoken.push_back(event.Name);
+    EXPECT_EQ(spoken, (std::vector<QString>{"Таблица: 1 строка", "Таблица: 1 строка"}));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     ASSERT_EQ(events.Events().size(), 6u);
     EXPECT_EQ(events.Events()[4], (TEvent{QAccessible::ObjectShow, "Таблица: 1 строка", true}));
+#endif
 }
 
 } // namespace

@@ -52,13 +52,21 @@ TAnnouncement::TAnnouncement(QObject* window) : FWindow(window)
 }
 
 // A screen reader speaks a notification when it starts showing, reading its name then.
+// From Qt 6.8 on, the window announces the text itself: Orca 48 drops a notification's
+// showing that its hiding follows at once, and speaks Qt's announcement.
 void TAnnouncement::Announce(const QString& text)
 {
     FText = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!FWindow) return;
+    QAccessibleAnnouncementEvent announced(FWindow, text);
+    QAccessible::updateAccessibility(&announced);
+#else
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     SetShowing(true);
     SetShowing(false);
+#endif
 }
 
 QAccessibleInterface* TAnnouncement::CreateAccessibleInterface()

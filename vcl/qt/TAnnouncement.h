@@ -7,9 +7,10 @@
 #include <QString>
 
 // A message for assistive technology alone, as a live region is on the web: a notification
-// that a screen reader speaks each time it appears. It is no widget, so nothing shows, and no
-// control holds it, so it stands nowhere in the tree; it appears and is gone again at once.
-// It speaks for a window, which may go before it.
+// that a screen reader speaks each time it appears (from Qt 6.8 on, Qt's announcement of its
+// window). It is no widget, so nothing shows, and no control holds it, so it stands nowhere
+// in the tree; it appears and is gone again at once. It speaks for a window, which may go
+// before it.
 class TAnnouncement final : public QObject, public TAccessibleObject {
 public:
     explicit TAnnouncement(QObject* window);
