@@ -6,6 +6,7 @@
 #include "TErrorBox.h"
 #include "TForm.h"
 #include "TQtStartup.h"
+#include "XServerReachable.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,10 +79,12 @@ void TApplication::Initialize(int& argc, char** argv)
     const TQtStartup startup(argc > 0 ? TitleFromExecutable(argv[0]) : std::string());
     // On a Wayland session Qt would pick its Wayland plugin, and a compositor places windows
     // as it likes. Through Xwayland the window stands where the form puts it; without an X
-    // server Qt falls back to Wayland. A platform the user chose is left alone.
+    // server the program takes Wayland straight away, where Qt's fallback from xcb would
+    // print its failure first. A platform the user chose is left alone.
     const bool waylandSession =
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", XServerReachable(qgetenv("DISPLAY").toStdString()) ? "xcb;wayland" : "wayland");
 
     FPlatform.reset(new TPlatform);
     FPlatform->QtApplication = std::make_unique<QApplication>(argc, argv);
