@@ -9,11 +9,13 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -127,6 +129,12 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     ok->setFocus();
 }
 
+TErrorBox::~TErrorBox()
+{
+    // Deleted from inside its own loop (its owner went): the loop ends with the box.
+    if (FLoop) FLoop->exit();
+}
+
 bool TErrorBox::OwnFrame() const
 {
     return windowFlags().testFlag(Qt::FramelessWindowHint);
@@ -145,6 +153,33 @@ void TErrorBox::setVisible(bool visible)
 {
     if (visible && !isVisible() && parentWidget()) CentreOver(*parentWidget()->window());
     QDialog::setVisible(visible);
+    if (!visible && FLoop) FLoop->exit();
+}
+
+// QDialog's own loop ends whenever the box is hidden, in Qt 6.8 even past QDialog::setVisible,
+// and ComeBack has to hide the box on Wayland to show it anew. So the box runs its loop
+// itself, and ends it where QDialog would but there: when it is done, hidden by setVisible
+// (hide(), close()), or deleted.
+int TErrorBox::exec()
+{
+    if (FLoop) {
+        qWarning("TErrorBox::exec: the box is already running");
+        return -1;
+    }
+    const bool wasModal = testAttribute(Qt::WA_ShowModal);
+    setAttribute(Qt::WA_ShowModal, true);
+    setResult(Rejected);
+    QEventLoop loop;
+    FLoop = &loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    const QPointer<TErrorBox> alive = this;
+    show();
+    // Done already while it was being shown: a loop told to end before it runs would not.
+    if (alive && isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (!alive) return Rejected;
+    FLoop = nullptr;
+    setAttribute(Qt::WA_ShowModal, wasModal);
+    return result();
 }
 
 // Qt's own placement works out where the frame should go and hands it on, on X11, as the
@@ -225,7 +260,7 @@ void TErrorBox::ComeBack()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     // Wayland has no way back from a minimise but a new window: the box is shown anew,
-    // past QDialog's own setVisible, whose hiding would end the box's loop.
+    // past setVisible, whose hiding would end the box's loop.
     if (IsNativeWayland() && isVisible()) {
         QWidget::setVisible(false);
         QWidget::setVisible(true);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QEventLoop;
 class QScrollArea;
 class TLeftToRightLabel;
 
@@ -15,6 +16,7 @@ class TLeftToRightLabel;
 class TErrorBox : public QDialog, public TAccessibleObject {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
+    ~TErrorBox() override;
 
     QAccessibleInterface* CreateAccessibleInterface() override;
 
@@ -26,6 +28,9 @@ public:
     QString ClipboardText() const;
 
     void setVisible(bool visible) override;
+    // Modal until OK, Escape or the close button, a hide() or the box's deletion; coming back
+    // from a minimise does not end it.
+    int exec() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,4 +49,5 @@ private:
     QString FText;
     QScrollArea* FScroll = nullptr;
     TLeftToRightLabel* FMessage = nullptr;
+    QEventLoop* FLoop = nullptr;
 };
