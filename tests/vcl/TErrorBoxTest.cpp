@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Title = "Factorial";
@@ -137,6 +139,38 @@ INSTANTIATE_TEST_SUITE_P(Keys, TErrorBoxCloses, testing::Values(
     Closing{{"Return"}, Qt::Key_Return, QDialog::Accepted},
     Closing{{"Enter"}, Qt::Key_Enter, QDialog::Accepted},
     Closing{{"Escape"}, Qt::Key_Escape, QDialog::Rejected}),
+    RowName);
+
+struct Ending : TTableRow {
+    std::function<void(TErrorBox&)> End;
+    QDialog::DialogCode Result;
+};
+
+class TErrorBoxRuns : public testing::TestWithParam<Ending> {};
+
+// The box runs its own loop, modal for the whole application, until something ends it.
+TEST_P(TErrorBoxRuns, ModalUntilEnded)
+{
+    TErrorBox box(Title, "'x' is not a valid integer value.", nullptr);
+    bool active = false;
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, &box, [&] {
+        active = QTest::qWaitForWindowActive(&box);
+        modal = QApplication::activeModalWidget();
+        GetParam().End(box);
+    });
+    EXPECT_EQ(box.exec(), GetParam().Result);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(modal, &box);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TErrorBoxRuns, testing::Values(
+    Ending{{"Return"}, [](TErrorBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, QDialog::Accepted},
+    Ending{{"Escape"}, [](TErrorBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, QDialog::Rejected},
+    Ending{{"Close"}, [](TErrorBox& box) { box.close(); }, QDialog::Rejected},
+    Ending{{"Hide"}, [](TErrorBox& box) { box.hide(); }, QDialog::Rejected}),
     RowName);
 
 // A window manager may minimise a dialog whatever it asks for; the box comes straight back.
