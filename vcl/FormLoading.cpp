@@ -5,11 +5,10 @@
 #include "FormStreamReading.h"
 #include "FormValidation.h"
 #include "PublishedSetters.h"
-#include "QtText.h"
-
-#include <QFile>
+#include "Resources.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -130,13 +129,15 @@ void BuildForm(TForm& form, const TFormObject& description, const TFormBindings&
 
 TFormObject ReadFormResource(std::string_view className, const TFormBindings& bindings)
 {
-    const QString resource = ":/" + ToQString(className).toUpper();
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) throw EFormError("no form resource " + resource.toStdString());
-    const QByteArray bytes = file.readAll();
-    const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    TFormObject description = ReadFormStream(stream);
-    ValidateForm(description, FormSchema, className, HandlerNames(bindings), "resource " + resource.toStdString());
+    // Upper case by ASCII alone, whatever the locale: the build names the resource the same way.
+    std::string name(className);
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string location = ResourceLocation(name);
+    const std::optional<std::string> stream = ProgramResource(name);
+    if (!stream) throw EFormError("no form resource " + location);
+    TFormObject description = ReadFormStream(*stream);
+    ValidateForm(description, FormSchema, className, HandlerNames(bindings), "resource " + location);
     return description;
 }
 

@@ -7,33 +7,33 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-class QApplication;
-class QTranslator;
 class TForm;
 
-// The program's frame at run time: the Qt application, the forms it owns, the event loop,
-// and the one place where an exception from an event handler is caught and shown.
+// The program's frame at run time: the platform's application, the forms it owns, the event
+// loop, and the one place where an exception from an event handler is caught and shown.
 class TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;
 
-    // Creates the Qt application from main's arguments, which must outlive it. The program's
-    // resources name the translation of Qt's own texts (":/QTTRANSLATION", one of Qt's
-    // translation files) and the message of a failure that tells nothing of itself
-    // (":/UNKNOWNERROR").
+    // Starts the platform's application from main's arguments, which must outlive it. The
+    // program's resources name the message of a failure that tells nothing of itself
+    // (UNKNOWNERROR) and, on Qt, the translation of Qt's own texts (QTTRANSLATION, one of Qt's
+    // translation files).
     void Initialize(int& argc, char** argv);
 
     // Creates a form owned by the application; the first becomes the main form. Before Run,
     // a form that cannot be made ends the program with its error shown (in the error box once
-    // Qt is up, on standard error before) and exit code 1; while Run runs, the error is thrown
+    // the platform is up, on standard error before) and exit code 1; while Run runs, the error is thrown
     // on to the handler's Dispatch.
     template <class T>
     void CreateForm(T*& reference)
     {
         try {
-            if (!QtIsUp()) throw Exception("Application->CreateForm before Application->Initialize");
+            if (!IsInitialized()) throw Exception("Application->CreateForm before Application->Initialize");
             auto form = std::make_unique<T>(this);
             T& created = *form;
             InsertComponent(std::move(form));
@@ -48,14 +48,14 @@ public:
     }
 
     // Shows the main form and runs the event loop until it is closed; then destroys the
-    // forms and the Qt application.
+    // forms and the platform's application.
     void Run();
     void Finalize();
 
     TForm* MainForm() const { return FMainForm; }
     const std::string& Title() const { return FTitle; }
 
-    // Runs an event handler; whatever it throws goes to the error display, never to Qt.
+    // Runs an event handler; whatever it throws goes to the error display, never to the platform.
     void Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept;
     void ShowException(const std::exception& error);
 
@@ -70,14 +70,22 @@ public:
     static std::string WithFullStop(std::string message);
 
 private:
-    bool QtIsUp() const { return FQtApplication != nullptr; }
+    // What the platform keeps for the application; its deleter is the platform's too.
+    struct TPlatform;
+    struct TPlatformDeleter {
+        void operator()(TPlatform* platform) const;
+    };
+
+    bool IsInitialized() const { return FPlatform != nullptr; }
     [[noreturn]] void StartupFailed(std::exception_ptr error);
     // Shows the error; a display that fails itself falls back to standard error.
     void ShowSafely(std::exception_ptr error) noexcept;
     void WriteToStandardError(std::exception_ptr error) noexcept;
+    // The platform's modal box for the text; quoted are the ranges of it that came from
+    // outside, each within the text.
+    void ShowErrorBox(const std::string& text, const std::vector<TArgumentSpan>& quoted);
 
-    std::unique_ptr<QApplication> FQtApplication;
-    std::unique_ptr<QTranslator> FTranslator;
+    std::unique_ptr<TPlatform, TPlatformDeleter> FPlatform;
     TForm* FMainForm = nullptr;
     bool FRunning = false;
     std::string FTitle;

@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QPushButton;
-
 // A push button. It is never a default or cancel button: Enter and Escape do not press it,
 // Space on the focused button does.
 class TButton : public TControl {
@@ -27,7 +25,5 @@ protected:
     TFaceRole FaceRole() const override { return TFaceRole::Button; }
 
 private:
-    QPushButton* Button() const;
-
     TNotifyEvent FOnClick;
 };

@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QCheckBox;
-
 // A box the user ticks or clears, by a click or by Space when it has the focus; OnClick runs
 // after each change the user makes.
 class TCheckBox : public TControl {
@@ -27,7 +25,5 @@ public:
     void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
 
 private:
-    QCheckBox* Box() const;
-
     TNotifyEvent FOnClick;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormColors.h"
+#include "NativeWidget.h"
 #include "TClassInfo.h"
 #include "TComponent.h"
 #include "TFont.h"
@@ -11,16 +12,14 @@
 #include <iterator>
 #include <memory>
 
-class QWidget;
-
-// A component with a Qt widget: place and size in pixels within its parent's client area,
+// A component with a widget of the platform's: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
-// The widget is deleted once, by whichever goes first: the control, or its Qt parent's widget.
+// The widget is deleted once, by whichever goes first: the control, or its parent's widget.
 // The control watches it, so it never deletes a widget already gone; without it, every setter
 // of a control does nothing and every getter of what the widget shows reads empty.
 class TControl : public TComponent {
 public:
-    // Places and sizes in 16 bits, so that a place plus a size never overflows Qt's int
+    // Places and sizes in 16 bits, so that a place plus a size never overflows a platform's int
     // geometry; fonts no taller than any screen.
     static constexpr std::int32_t MinPlace = -32768;
     static constexpr std::int32_t MaxPlace = 32767;
@@ -48,7 +47,7 @@ public:
     ~TControl() override;
 
     // Null once the parent's widget has taken this one down with it.
-    QWidget* Widget() const;
+    TNativeWidget* Widget() const;
     void SetParent(TControl& parent);
 
     int Left() const { return FLeft; }
@@ -75,7 +74,7 @@ protected:
     // The palette role the widget paints its face with, which Color sets.
     enum class TFaceRole { Window, Base, Button };
 
-    TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+    TControl(TComponent* owner, TNativeWidgetOwner widget);
 
     // Places the widget; a form places its frame instead.
     virtual void ApplyBounds();

@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QLineEdit;
-
 // A one-line entry box.
 class TEdit : public TControl {
 public:
@@ -22,7 +20,4 @@ public:
 
 protected:
     TFaceRole FaceRole() const override { return TFaceRole::Base; }
-
-private:
-    QLineEdit* LineEdit() const;
 };

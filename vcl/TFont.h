@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-class QFont;
-
 // A control's font as a form describes it: face, height in pixels, colour and style.
 class TFont {
 public:
@@ -16,8 +14,12 @@ public:
     void SetColor(std::string_view ident) { FColor = ident; }
     void SetStyle(const TFormSet& style) { FStyle = style; }
 
-    QFont ToQFont(const QFont& base) const;
+    const std::string& Name() const { return FName; }
+    int Height() const { return FHeight; }
+    // The height of the characters in pixels, at least 1; 0 for the default size.
+    int CharacterHeight() const;
     const std::string& ColorIdent() const { return FColor; }
+    bool HasStyle(std::string_view member) const;
 
 private:
     std::string FName = "MS Sans Serif";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TAnnouncement;
 
@@ -40,11 +41,15 @@ public:
 
     void Loaded() override;
 
+    // The controls that take the focus, still with a widget, in the order Tab visits them.
+    std::vector<TControl*> ControlsInTabOrder() const;
+
     // Says the text to a screen-reader user, as a notification of this window; nothing shows.
     void Announce(std::string_view text);
 
 protected:
     void ApplyBounds() override;
+    bool HasBorderIcon(std::string_view icon) const;
 
 private:
     // The layout is in pixels as it stands; the density it was made at changes nothing.

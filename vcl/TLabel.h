@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QLabel;
-
 // A static text that sizes itself to its caption and never takes the focus. With a
 // FocusControl it is that control's label: assistive technology names the control by it.
 class TLabel : public TControl {
@@ -27,7 +25,4 @@ public:
 
 protected:
     void ApplyBounds() override;
-
-private:
-    QLabel* Label() const;
 };

@@ -1,54 +1,6 @@
 #include "TMemo.h"
 
-#include "Accessibility.h"
 #include "PublishedSetters.h"
-#include "TMemoEditor.h"
-#include "TMemoLines.h"
-
-namespace {
-
-std::unique_ptr<QWidget> MakeEditor()
-{
-    InstallAccessibility();
-    auto editor = std::make_unique<TMemoEditor>();
-    editor->setTabChangesFocus(true);
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    return editor;
-}
-
-} // namespace
 
 const std::array<TPropertySetter, std::size(TMemo::Published)> TMemo::Setters =
     BindPublished<TMemo, &TMemo::SetLines, &TMemo::SetTabOrder, &TMemo::SetWrapMode>();
-
-TMemo::TMemo(TComponent* owner)
-    : TControl(owner, MakeEditor()), FLines(std::make_unique<TMemoLines>(*static_cast<QPlainTextEdit*>(Widget())))
-{
-}
-
-TMemo::~TMemo() = default;
-
-TStrings& TMemo::Lines()
-{
-    return *FLines;
-}
-
-void TMemo::SetLines(const TFormStrings& lines)
-{
-    // The lines of a text area that is gone refuse new ones.
-    if (!Widget()) return;
-    TUpdateScope update(*FLines);
-    FLines->Clear();
-    for (const std::string& line : lines.Lines) FLines->Add(line);
-}
-
-void TMemo::SetWrapMode(std::string_view mode)
-{
-    // Between words, a word longer than the line broken where it must, is Qt's own default.
-    auto* editor = static_cast<QPlainTextEdit*>(Widget());
-    if (!editor) return;
-    editor->setWordWrapMode(mode == "wmAnywhere" ? QTextOption::WrapAnywhere
-                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}

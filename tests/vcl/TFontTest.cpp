@@ -1,4 +1,4 @@
-#include "TFont.h"
+#include "QtFont.h"
 
 #include "TableRow.h"
 
@@ -23,7 +23,7 @@ TEST_P(TFontHeight, GivesThePixelSize)
     base.setPixelSize(13);
     TFont font;
     font.SetHeight(GetParam().height);
-    EXPECT_EQ(font.ToQFont(base).pixelSize(), GetParam().pixels);
+    EXPECT_EQ(ToQFont(font, base).pixelSize(), GetParam().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TFontHeight, testing::Values(

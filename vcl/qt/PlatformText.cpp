@@ -1,0 +1,10 @@
+#include "PlatformText.h"
+
+#include "QtText.h"
+
+const std::string_view PathSeparators = "/";
+
+std::string LowerCase(std::string_view text)
+{
+    return ToQString(text).toLower().toStdString();
+}

@@ -1,0 +1,138 @@
+#include "TApplication.h"
+
+#include "Platform.h"
+#include "QtText.h"
+#include "Resources.h"
+#include "TErrorBox.h"
+#include "TForm.h"
+#include "TQtStartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTranslator>
+
+#include <clocale>
+#include <optional>
+#include <string_view>
+
+#include <langinfo.h>
+
+namespace {
+
+// The UTF-16 length of a UTF-8 text.
+qsizetype Utf16Length(std::string_view text)
+{
+    return ToQString(text).size();
+}
+
+// The program's choices come as resources of its own; empty when it makes none.
+QString ProgramChoice(std::string_view name)
+{
+    const std::optional<std::string> choice = ProgramResource(name);
+    return choice ? ToQString(*choice).trimmed() : QString();
+}
+
+// The program names its desktop entry in a resource; a program without one goes by the
+// executable's name.
+QString DesktopFileName(const QString& executable)
+{
+    const std::optional<std::string> name = ProgramResource("DESKTOPFILENAME");
+    return name ? ToQString(*name) : QFileInfo(executable).fileName();
+}
+
+// The library's text is UTF-8 throughout, and Qt's is Unicode; in the C locale, which the
+// QApplication has just taken from the environment, Xlib would write a window's WM_NAME as
+// UTF-8 bytes called Latin-1, and tools that read it (xdotool, older window managers) would
+// show the title garbled. Only the character type changes: numbers and messages keep theirs.
+void UseUtf8CharacterType()
+{
+    if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+} // namespace
+
+struct TApplication::TPlatform {
+    std::unique_ptr<QApplication> QtApplication;
+    // Gone before the application it is installed in.
+    std::unique_ptr<QTranslator> Translator;
+};
+
+void TApplication::TPlatformDeleter::operator()(TPlatform* platform) const
+{
+    platform->Translator.reset();
+    // Qt 6.4's Wayland plugin can hang while it disconnects: its event thread waits in
+    // wl_display_read_events for a reader that never comes. The program is ending, so the
+    // connection is left for the process's end to close.
+    if (platform->QtApplication && IsNativeWayland()) (void)platform->QtApplication.release();
+    delete platform;
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    const TQtStartup startup(argc > 0 ? TitleFromExecutable(argv[0]) : std::string());
+    // On a Wayland session Qt would pick its Wayland plugin, and a compositor places windows
+    // as it likes. Through Xwayland the window stands where the form puts it; without an X
+    // server Qt falls back to Wayland. A platform the user chose is left alone.
+    const bool waylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    FPlatform.reset(new TPlatform);
+    FPlatform->QtApplication = std::make_unique<QApplication>(argc, argv);
+    UseUtf8CharacterType();
+    const QString executable = QCoreApplication::applicationFilePath();
+    FTitle = TitleFromExecutable(executable.toStdString());
+    QGuiApplication::setDesktopFileName(DesktopFileName(executable));
+
+    // Liberation Sans stands in for MS Sans Serif: the same metrics, and Cyrillic.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+
+    // Qt's own texts (context menus, buttons) in the translation the program names, whatever
+    // the system's language.
+    FPlatform->Translator = std::make_unique<QTranslator>();
+    const QString translation = ProgramChoice("QTTRANSLATION");
+    if (!translation.isEmpty() &&
+        FPlatform->Translator->load(translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(FPlatform->Translator.get());
+    const QString unknownError = ProgramChoice("UNKNOWNERROR");
+    if (!unknownError.isEmpty()) FUnknownError = unknownError.toStdString();
+
+    if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
+}
+
+void TApplication::Run()
+{
+    if (FMainForm) {
+        FMainForm->Widget()->show();
+        FRunning = true;
+        QApplication::exec();
+        FRunning = false;
+    }
+    Finalize();
+}
+
+void TApplication::ShowErrorBox(const std::string& text, const std::vector<TArgumentSpan>& quoted)
+{
+    // The box belongs to the active form, or to the main form while no window is active
+    // (before the window manager has activated one), so that it is never a window of its own.
+    // It takes the focus; after OK the window is asked for the activation back, and Qt gives
+    // the focus to the control that had it (e2e.minimise, e2e.wayland check it).
+    QPointer<QWidget> window = QApplication::activeWindow();
+    if (!window && FMainForm && FMainForm->Widget()->isVisible()) window = FMainForm->Widget();
+    // The window owns the box, and may take it with it while the box is up; a box that is
+    // still there afterwards goes here.
+    const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
+    const auto remove = qScopeGuard([&box] { delete box.data(); });
+    const std::string_view shown = text;
+    for (const TArgumentSpan& span : quoted)
+        box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
+    box->exec();
+    if (window) window->activateWindow();
+}
+
