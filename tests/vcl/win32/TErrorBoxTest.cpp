@@ -1,0 +1,1 @@
+// The error box's tests.
