@@ -7,6 +7,10 @@
 //                                                    selected character is: START END X Y
 //   wintree --wait-change HWND SECONDS               polls the window's text length until it
 //                                                    changes, then prints the host time of it
+//   wintree --wait-window TITLE CHILDREN SECONDS     polls until a visible window of that title
+//                                                    has that many visible children, then prints
+//                                                    the host time of it
+// The two waits print "ready" first, once they poll, so that a caller starts what it times after.
 //   wintree --now                                    the host time, seconds since 1970
 // One line per window, tab-separated KEY=VALUE fields, the text last with \\ \t \r \n escaped.
 // Exit code 1 when no window matches, so that a caller polls by running it again: a reader
@@ -237,11 +241,23 @@ double HostTime() {
   return static_cast<double>(ticks - TicksTo1970) / 1e7;
 }
 
+size_t VisibleChildren(HWND window) {
+  size_t visible = 0;
+  for (const HWND child : Children(window))
+    visible += IsWindowVisible(child) ? 1 : 0;
+  return visible;
+}
+
+void Ready() {
+  std::puts("ready");
+  std::fflush(stdout);
+}
+
 HWND ParseHandle(const wchar_t* text) { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(wcstoull(text, nullptr, 0))); }
 
 int Usage() {
   std::fputs("usage: wintree (--title TEXT | --class NAME) [--boxes] | --text HWND | --caret HWND\n"
-             "       | --wait-change HWND SECONDS | --now\n",
+             "       | --wait-change HWND SECONDS | --wait-window TITLE CHILDREN SECONDS | --now\n",
              stderr);
   return 2;
 }
@@ -282,8 +298,22 @@ int wmain(int argc, wchar_t** argv) {
     DWORD_PTR first = 0, now = 0;
     if (!IsWindow(window) || !TextLength(window, first))
       return 1;
+    Ready();
     while (HostTime() < deadline) {
       if (TextLength(window, now) && now != first) {
+        std::printf("%.6f\n", HostTime());
+        return 0;
+      }
+      Sleep(2);
+    }
+    return 1;
+  }
+  if (args.size() == 4 && args[0] == L"--wait-window") {
+    const auto children = static_cast<size_t>(_wtoi(args[2].c_str()));
+    const double deadline = HostTime() + _wtof(args[3].c_str());
+    Ready();
+    while (HostTime() < deadline) {
+      if (const HWND main = FindMain(true, args[1]); main && VisibleChildren(main) >= children) {
         std::printf("%.6f\n", HostTime());
         return 0;
       }
