@@ -52,8 +52,3 @@ winesession_start() {
 
 wintree() { wine "$WINTREE" "$@"; }
 
-# A field of one of the reader's lines: wintree_field KEY < LINE
-wintree_field() { awk -F'\t' -v key="$1" '{ for (i = 2; i <= NF; i++) if (index($i, key "=") == 1) print substr($i, length(key) + 2) }'; }
-
-# The reader's text field back as text: \r, \n, \t and \\ undone.
-wintree_unescape() { sed -e 's/\\\\/\x01/g' -e 's/\\r/\r/g' -e 's/\\t/\t/g' -e 's/\\n/\n/g' -e 's/\x01/\\/g'; }
