@@ -9,8 +9,8 @@ public:
     using Inherited = TControl;
     static constexpr TPropertyInfo Published[] = {
         {"Caption", TPropertyKind::String},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
-        {"OnClick", TPropertyKind::Event},
+        Republished("TabOrder"),
+        Republished("OnClick"),
     };
     static constexpr TClassInfo Class{"TButton", &TControl::Class, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
@@ -19,11 +19,7 @@ public:
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
-    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
 
 protected:
     TFaceRole FaceRole() const override { return TFaceRole::Button; }
-
-private:
-    TNotifyEvent FOnClick;
 };

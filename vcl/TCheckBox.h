@@ -10,8 +10,8 @@ public:
     static constexpr TPropertyInfo Published[] = {
         {"Caption", TPropertyKind::String},
         {"Checked", TPropertyKind::Boolean},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
-        {"OnClick", TPropertyKind::Event},
+        Republished("TabOrder"),
+        Republished("OnClick"),
     };
     static constexpr TClassInfo Class{"TCheckBox", &TControl::Class, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
@@ -22,8 +22,4 @@ public:
     void SetCaption(std::string_view caption);
     bool Checked() const;
     void SetChecked(bool checked);
-    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
-
-private:
-    TNotifyEvent FOnClick;
 };

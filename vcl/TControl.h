@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 // A component with a widget of the platform's: place and size in pixels within its parent's client area,
 // font, colour and place in the tab order.
@@ -41,6 +43,19 @@ public:
         {"Font.Name", TPropertyKind::String},
         {"Font.Style", TPropertyKind::Set, FontStyles},
     };
+    // What every control has but only some publish: a class publishes one of these by name
+    // (Republished), so that its kind and range are written here alone.
+    static constexpr TPropertyInfo Introduced[] = {
+        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        {"OnClick", TPropertyKind::Event},
+    };
+    static constexpr TPropertyInfo Republished(std::string_view name)
+    {
+        for (const TPropertyInfo& property : Introduced)
+            if (property.Name == name) return property;
+        NoIntroducedPropertyOfThatName();
+        return {};
+    }
     static constexpr TClassInfo Class{"TControl", nullptr, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;
 
@@ -64,6 +79,8 @@ public:
     void SetTabOrder(std::int32_t order) { FTabOrder = order; }
     void SetParentFont(bool parentFont) { FParentFont = parentFont; }
     void SetColor(std::string_view ident);
+    // What a click runs, on a control that publishes OnClick.
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
 
     // Gives the widget its font and text colours, once, so that the controls it holds are made
     // with them: setting a font later would make every one of them look up its font again.
@@ -84,9 +101,13 @@ protected:
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
+    TNotifyEvent FOnClick;
 
 private:
     struct TWidgetWatch;
+
+    // Not constexpr, so that republishing a name never introduced fails to compile.
+    static void NoIntroducedPropertyOfThatName() {}
 
     // A font of its own ends the parent's.
     void SetFontCharset(std::string_view charset);

@@ -8,7 +8,7 @@ public:
     using Inherited = TControl;
     static constexpr TPropertyInfo Published[] = {
         {"Text", TPropertyKind::String},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        Republished("TabOrder"),
     };
     static constexpr TClassInfo Class{"TEdit", &TControl::Class, Published};
     static const std::array<TPropertySetter, std::size(Published)> Setters;

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view WrapModes[] = {"wmWordBoundary", "wmAnywhere"};
     static constexpr TPropertyInfo Published[] = {
         {"Lines.Strings", TPropertyKind::Strings},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+        Republished("TabOrder"),
         {"WrapMode", TPropertyKind::Enum, WrapModes},
     };
     static constexpr TClassInfo Class{"TMemo", &TControl::Class, Published};

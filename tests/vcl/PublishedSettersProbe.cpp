@@ -1,6 +1,7 @@
 // A control's setters bound to what it publishes, compiled once as it stands and once with
 // each fault that must not compile: a setter missing, setters out of order, a setter whose
-// parameter fits no property of that kind, and a Parent that is not the class extended.
+// parameter fits no property of that kind, a Parent that is not the class extended, and a
+// property published again by a name its ancestor never introduced.
 #include "PublishedSetters.h"
 #include "TControl.h"
 
@@ -9,7 +10,11 @@ public:
     using Inherited = TControl;
     static constexpr TPropertyInfo Published[] = {
         {"Caption", TPropertyKind::String},
-        {"TabOrder", TPropertyKind::Integer, {}, 0, MaxSize},
+#if defined(A_REPUBLISHED_NAME_NOT_INTRODUCED)
+        Republished("TabIndex"),
+#else
+        Republished("TabOrder"),
+#endif
     };
 #if defined(A_PARENT_NOT_EXTENDED)
     static constexpr TClassInfo Class{"TProbe", nullptr, Published};
