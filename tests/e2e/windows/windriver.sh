@@ -35,7 +35,7 @@ paste_text() { # paste_text HWND TEXT: into HWND, which has the focus; fails if 
   printf %s "$2" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   server=$!
   XSESSION_PIDS+=("$server")
-  served() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+  served() { [[ "$(timeout 10 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
   xsession_poll 20 served "$2" || status=1
   xdotool key --clearmodifiers ctrl+v
   xsession_poll 20 windriver_has_text "$1" "$2" || status=1

@@ -50,5 +50,6 @@ winesession_start() {
   wineserver -p
 }
 
-wintree() { wine "$WINTREE" "$@"; }
+# Each run has a deadline of its own, as a hung program must not hang the test.
+wintree() { timeout 60 wine "$WINTREE" "$@"; }
 
