@@ -50,6 +50,7 @@ winesession_start() {
   wineserver -p
 }
 
-# Each run has a deadline of its own, as a hung program must not hang the test.
-wintree() { timeout 60 wine "$WINTREE" "$@"; }
+# Each run has a deadline (WINTREE_TIMEOUT seconds, 60 unless set): a hung program must not
+# hang the test.
+wintree() { timeout "${WINTREE_TIMEOUT:-60}" wine "$WINTREE" "$@"; }
 
