@@ -1,10 +1,13 @@
-// What the installer left, read the way Windows programs read it, for scripts/check-package-windows:
+// What the installer left and what a window shows, read the way Windows programs read them,
+// for scripts/check-package-windows and scripts/screenshot-windows:
 //   probe shortcut FILE.lnk    the shortcut's target, arguments, working folder, icon and
 //                              description, one "key=value" a line, through IShellLinkW;
 //   probe values KEY           the string and number values of a key of HKEY_LOCAL_MACHINE
-//                              (its 64-bit view), one "name=value" a line.
+//                              (its 64-bit view), one "name=value" a line;
+//   probe texts TITLE          the class and text of each control of the top-level window
+//                              TITLE, one "class=text" a line, line breaks written as \n.
 // Prints UTF-8 straight to its output, whatever the console's code page; exits with 1 when the
-// shortcut or the key cannot be read.
+// shortcut, the key or the window cannot be read.
 #include <windows.h>
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -86,11 +89,39 @@ int Values(const wchar_t* path) {
   return 0;
 }
 
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+  wchar_t name[256] = {};
+  GetClassNameW(control, name, 256);
+  // WM_GETTEXT, since GetWindowTextW gives only captions of another process's windows.
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return TRUE;
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000, &copied);
+  text.resize(copied);
+  std::wstring line;
+  for (wchar_t c : text) {
+    if (c == L'\r') continue;
+    if (c == L'\n') line += L"\\n";
+    else line += c;
+  }
+  Line(name, line);
+  return TRUE;
+}
+
+int Texts(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  if (window == nullptr) return 1;
+  EnumChildWindows(window, PrintControl, 0);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring_view(argv[1]) == L"shortcut") return Shortcut(argv[2]);
   if (argc == 3 && std::wstring_view(argv[1]) == L"values") return Values(argv[2]);
-  Write(L"usage: probe shortcut FILE.lnk | probe values KEY\n");
+  if (argc == 3 && std::wstring_view(argv[1]) == L"texts") return Texts(argv[2]);
+  Write(L"usage: probe shortcut FILE.lnk | probe values KEY | probe texts TITLE\n");
   return 2;
 }
