@@ -87,12 +87,7 @@ void TApplication::Run()
         UpdateWindow(window);
         FRunning = true;
         MSG message{};
-        // Tab, Shift+Tab and the other dialog keys move the focus through the form's controls.
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (HWND form = FormHolding(message.hwnd); form && IsDialogMessageW(form, &message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
         FRunning = false;
     }
     Finalize();

@@ -64,6 +64,11 @@ struct TControl::TWidgetWatch {
             return true;
         case WM_ERASEBKGND:
             return HasFace && !(GetWindowLongPtrW(Widget, GWL_STYLE) & WS_CHILD) && EraseFace(reinterpret_cast<HDC>(wParam), result);
+        case WM_GETFONT:
+            // A top-level window of ours keeps no font of its own; its controls take this one.
+            if (GetWindowLongPtrW(Widget, GWL_STYLE) & WS_CHILD) return false;
+            result = reinterpret_cast<LRESULT>(Font);
+            return true;
         case WM_VCL_DPICHANGED:
             ApplyFont();
             Control->ApplyBounds();

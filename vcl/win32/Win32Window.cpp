@@ -142,3 +142,11 @@ std::wstring WindowText(HWND window)
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     return text;
 }
+
+void DeliverMessage(const MSG& message)
+{
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (IsFormWindow(root) && IsDialogMessageW(root, const_cast<MSG*>(&message))) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}

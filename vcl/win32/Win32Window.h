@@ -50,5 +50,9 @@ SIZE FrameSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi);
 
 std::wstring WindowText(HWND window);
 
+// Hands one message of the queue on, as the event loop does: the dialog keys (Tab, Shift+Tab,
+// Enter, Escape) of a form's controls go to the dialog manager, the rest to their window.
+void DeliverMessage(const MSG& message);
+
 // The procedure of the form's window class (TForm.cpp).
 LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
