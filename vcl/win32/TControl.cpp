@@ -70,8 +70,9 @@ struct TControl::TWidgetWatch {
             result = reinterpret_cast<LRESULT>(Font);
             return true;
         case WM_VCL_DPICHANGED:
+            // A form's frame goes where the system puts it (wParam set): only its font changes.
             ApplyFont();
-            Control->ApplyBounds();
+            if (!wParam) Control->ApplyBounds();
             return true;
         default:
             return false;
