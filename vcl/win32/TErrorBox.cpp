@@ -304,9 +304,11 @@ SIZE Layout(HWND dialog, TBox& box, UINT dpi)
     const int iconSize = pixels(IconSize);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(StopIcon(iconSize, box.Icon)), 0);
 
+    RECT frame{0, 0, 0, 0};
+    AdjustFrame(frame, dialog, dpi);
     const int textLeft = pixels(Margin) + iconSize + pixels(TextGap);
     const int chrome = textLeft + pixels(RightMargin);
-    const int widest = std::max(workWidth * 2 / 3 - chrome, pixels(IconSize));
+    const int widest = std::max<int>(workWidth * 2 / 3 - chrome - (frame.right - frame.left), pixels(IconSize));
     SIZE text = TextSize(message, font, box.Drawn, widest, TextFlags);
     const SIZE okText = TextSize(ok, font, OkText, workWidth, DT_SINGLELINE | DT_NOPREFIX);
     const int buttonWidth = std::max<int>(pixels(ButtonWidth), okText.cx + pixels(2 * Margin));
@@ -321,8 +323,6 @@ SIZE Layout(HWND dialog, TBox& box, UINT dpi)
     const int clientWidth = std::max({static_cast<int>(textLeft + text.cx + pixels(RightMargin)),
                                       buttonWidth + pixels(2 * Margin), titleWidth});
 
-    RECT frame{0, 0, 0, 0};
-    AdjustFrame(frame, dialog, dpi);
     const int roomForText = workHeight - (frame.bottom - frame.top) - stripHeight - pixels(2 * ContentPadding);
     text.cy = std::clamp<LONG>(text.cy, 0, std::max(roomForText, 0));
     const int contentHeight = std::max<int>(iconSize, text.cy) + pixels(2 * ContentPadding);
@@ -384,7 +384,8 @@ LRESULT CALLBACK OkProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_KEYDOWN && IsCopyKey(wParam)) {
         try {
             const HWND dialog = GetParent(button);
-            if (const TBox* box = BoxOf(dialog)) PutOnClipboard(dialog, TErrorBox::ClipboardText(box->Title, box->Text));
+            if (const TBox* box = BoxOf(dialog))
+                PutOnClipboard(dialog, TErrorBox::ClipboardText(box->Title, box->Text));
         } catch (...) {
             // Nothing copied; the box stays as it is.
         }
@@ -521,7 +522,8 @@ std::wstring TErrorBox::DrawnText(const std::wstring& text, const std::vector<TR
     if (std::none_of(text.begin(), text.end(), MayReorder)) return drawn;
     std::vector<TRange> fromTheLast = ranges;
     // From the last, so that what is inserted leaves the earlier ranges where they were.
-    std::sort(fromTheLast.begin(), fromTheLast.end(), [](const TRange& a, const TRange& b) { return a.first > b.first; });
+    std::sort(fromTheLast.begin(), fromTheLast.end(),
+              [](const TRange& a, const TRange& b) { return a.first > b.first; });
     for (const auto& [start, length] : fromTheLast) {
         const std::size_t from = std::min(start, text.size());
         const std::size_t size = std::min(length, text.size() - from);

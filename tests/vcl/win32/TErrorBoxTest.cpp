@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, TErrorBoxDraws, testing::Values(
               L"'\u2068\u05D0\u05D1\u2069' is not a valid integer value."},
     TDrawCase{{"AtTheStart"}, L"\u202Eabc is bad.", {{0, 4}}, L"\u2068\u202Eabc\u202C\u2069 is bad."},
     TDrawCase{{"AtTheEnd"}, L"bad: \u2067abc", {{5, 4}}, L"bad: \u2068\u2067abc\u2069\u2069"},
-    TDrawCase{{"EmptyEntry"}, L"'' is not a valid integer value. \u202E", {{1, 0}}, L"'' is not a valid integer value. \u202E"},
+    TDrawCase{{"EmptyEntry"}, L"'' is not a valid integer value. \u202E", {{1, 0}},
+              L"'' is not a valid integer value. \u202E"},
     TDrawCase{{"ParagraphSeparator"}, L"'\u202E1\u20292'", {{1, 4}}, L"'\u2068\u202E1\u202C\u2069\u2029\u20682\u2069'"},
     TDrawCase{{"LineBreak"}, L"'\u202E1\r\n2'", {{1, 5}}, L"'\u2068\u202E1\u202C\u2069\r\n\u20682\u2069'"},
     TDrawCase{{"TwoParts"}, L"'\u202E1' or '\u202B2'", {{1, 2}, {9, 2}},
@@ -210,6 +211,303 @@ INSTANTIATE_TEST_SUITE_P(Entries, TErrorBoxKeepsTheSentence, testing::Values(
     THostileCase{{"RightToLeftEmbedding"}, L"'\u202B\u05D0' is not a valid integer value.", {1, 2}},
     THostileCase{{"OverrideAfterAStrayPopIsolate"}, L"'\u2069\u202E3' is not a valid integer value.", {1, 3}},
     THostileCase{{"OverrideAfterAStrayPopFormatting"}, L"'\u202C\u202E3' is not a valid integer value.", {1, 3}}),
+    RowName);
+
+const std::string Title = "TErrorBoxTest";
+const std::wstring WideTitle = L"TErrorBoxTest";
+
+// Waits for the condition a while, for the other thread to get there; false if it never does.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Handles the window's messages until the condition holds.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    return Eventually([&condition] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        return condition();
+    });
+}
+
+void Send(std::initializer_list<INPUT> inputs)
+{
+    std::vector<INPUT> all(inputs);
+    SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up = false)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Press(WORD key) { Send({Key(key), Key(key, true)}); }
+
+void PressWith(WORD modifier, WORD key) { Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)}); }
+
+void ClickAt(POINT at)
+{
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    INPUT up = move;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    Send({move, down, up});
+}
+
+std::wstring TextOf(HWND window)
+{
+    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM children)
+{
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND window)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+void EmptyTheClipboard()
+{
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+std::optional<std::wstring> ClipboardText()
+{
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// A top-level window with an entry and a button, as the program's form has them.
+class TOwner {
+public:
+    TOwner()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = L"TErrorBoxTestOwner";
+        RegisterClassW(&windowClass);
+        FWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW, 331, 171, 358, 403,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+        CreateWindowExW(0, L"EDIT", L"x", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 8, 8, 120, 24, FWindow,
+                        nullptr, windowClass.hInstance, nullptr);
+        FButton = CreateWindowExW(0, L"BUTTON", L"Пуск", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 8, 40, 90, 28, FWindow,
+                                  nullptr, windowClass.hInstance, nullptr);
+        ShowWindow(FWindow, SW_SHOW);
+        SetForegroundWindow(FWindow);
+    }
+    ~TOwner() { DestroyWindow(FWindow); }
+    TOwner(const TOwner&) = delete;
+    TOwner& operator=(const TOwner&) = delete;
+
+    HWND Window() const { return FWindow; }
+    HWND Button() const { return FButton; }
+    bool IsActive() const { return PumpUntil([this] { return GetActiveWindow() == FWindow; }); }
+
+private:
+    HWND FWindow = nullptr;
+    HWND FButton = nullptr;
+};
+
+// Shows the box over owner, while another thread waits for it to be up and in front, looks at
+// it and acts on it (through what is passed in), then sees it go. Whether it went.
+bool ShowAndDismiss(HWND owner, const std::string& text, const std::vector<TArgumentSpan>& quoted,
+                    const std::function<void(HWND box)>& act)
+{
+    bool dismissed = false;
+    std::thread user([&] {
+        HWND box = nullptr;
+        if (!Eventually([&box] {
+                box = FindWindowW(L"#32770", WideTitle.c_str());
+                return box && GetForegroundWindow() == box;
+            }))
+            return;
+        act(box);
+        dismissed = Eventually([box] { return !IsWindow(box); });
+        // A box that stays would hold the test for ever.
+        if (!dismissed) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    TErrorBox::Show(owner, Title, text, quoted);
+    user.join();
+    return dismissed;
+}
+
+TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    // "&" shows as typed; the entry's override is drawn isolated, never handed on.
+    const std::string text = "'&x\u202E' is not a valid integer value.";
+    const std::wstring message = L"'&x\u202E' is not a valid integer value.";
+    std::wstring boxClass, title, shown;
+    LONG_PTR messageStyle = 0;
+    std::vector<std::pair<int, LONG_PTR>> buttons;
+    bool ownerTookInput = true, hasIcon = false, focusOnOk = false;
+    std::optional<std::wstring> copied;
+    RECT box{}, over{};
+    const bool dismissed = ShowAndDismiss(owner.Window(), text, {{1, 5}}, [&](HWND dialog) {
+        boxClass = ClassOf(dialog);
+        title = TextOf(dialog);
+        const HWND messageControl = GetDlgItem(dialog, TErrorBox::MessageId);
+        shown = TextOf(messageControl);
+        messageStyle = GetWindowLongPtrW(messageControl, GWL_STYLE);
+        for (const HWND child : ChildrenOf(dialog)) {
+            if (ClassOf(child) == L"Button")
+                buttons.emplace_back(GetDlgCtrlID(child), GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK);
+            if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        }
+        focusOnOk = FocusOf(dialog) == GetDlgItem(dialog, IDOK);
+        ownerTookInput = IsWindowEnabled(owner.Window());
+        GetWindowRect(dialog, &box);
+        GetWindowRect(owner.Window(), &over);
+        EmptyTheClipboard();
+        PressWith(VK_CONTROL, 'C');
+        if (Eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; })) copied = ClipboardText();
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(boxClass, L"#32770");
+    EXPECT_EQ(title, WideTitle);
+    EXPECT_EQ(shown, message);
+    EXPECT_EQ(messageStyle & SS_NOPREFIX, SS_NOPREFIX);
+    EXPECT_EQ(buttons, (std::vector<std::pair<int, LONG_PTR>>{{IDOK, BS_DEFPUSHBUTTON}}));
+    EXPECT_TRUE(hasIcon);
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_FALSE(ownerTookInput);
+    EXPECT_EQ(copied, L"---------------------------\r\nTErrorBoxTest\r\n---------------------------\r\n"
+                      L"'&x\u202E' is not a valid integer value.\r\n---------------------------\r\nOK   \r\n"
+                      L"---------------------------\r\n");
+    EXPECT_NEAR((box.left + box.right) / 2, (over.left + over.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (over.top + over.bottom) / 2, 1);
+}
+
+TEST(TErrorBoxShown, AMessageOfOneLongWordWrapsWithinTheScreen)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    const std::string entry(30000, 'w');
+    RECT box{}, work{}, message{}, client{};
+    const std::string text = "'" + entry + "' is not a valid integer value.";
+    const bool dismissed = ShowAndDismiss(owner.Window(), text, {{1, entry.size()}}, [&](HWND dialog) {
+        GetWindowRect(dialog, &box);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        GetClientRect(dialog, &client);
+        GetWindowRect(GetDlgItem(dialog, TErrorBox::MessageId), &message);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&message), 2);
+        Press(VK_ESCAPE);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_GE(box.left, work.left);
+    EXPECT_GE(box.top, work.top);
+    EXPECT_LE(box.right, work.right);
+    EXPECT_LE(box.bottom, work.bottom);
+    EXPECT_LE(box.right - box.left, (work.right - work.left) * 2 / 3 + 1);
+    EXPECT_GE(message.left, client.left);
+    EXPECT_LE(message.right, client.right);
+    EXPECT_LE(message.bottom, client.bottom);
+    EXPECT_GT(message.bottom - message.top, 0);
+}
+
+// As when the program's window could not be made: the box alone, in the middle of the screen.
+TEST(TErrorBoxShown, WithoutAnOwnerStandsInTheMiddleOfTheWorkArea)
+{
+    RECT box{}, work{};
+    HWND owner = reinterpret_cast<HWND>(1);
+    const bool dismissed = ShowAndDismiss(nullptr, "Out of memory.", {}, [&](HWND dialog) {
+        owner = GetWindow(dialog, GW_OWNER);
+        GetWindowRect(dialog, &box);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_NEAR((box.left + box.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (work.top + work.bottom) / 2, 1);
+}
+
+struct TDismissCase : TTableRow {
+    std::function<void(HWND box)> dismiss;
+};
+
+class TErrorBoxDismissed : public testing::TestWithParam<TDismissCase> {};
+
+TEST_P(TErrorBoxDismissed, GivesTheFocusBackToTheControlThatHadIt)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    SetFocus(owner.Button());
+    EXPECT_TRUE(ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, GetParam().dismiss));
+    EXPECT_TRUE(IsWindowEnabled(owner.Window()));
+    EXPECT_EQ(GetActiveWindow(), owner.Window());
+    EXPECT_EQ(GetFocus(), owner.Button());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TErrorBoxDismissed, testing::Values(
+    TDismissCase{{"Enter"}, [](HWND) { Press(VK_RETURN); }},
+    TDismissCase{{"Space"}, [](HWND) { Press(VK_SPACE); }},
+    TDismissCase{{"Escape"}, [](HWND) { Press(VK_ESCAPE); }},
+    TDismissCase{{"AltF4"}, [](HWND) { PressWith(VK_MENU, VK_F4); }},
+    TDismissCase{{"ClickOnOk"}, [](HWND box) {
+        RECT ok;
+        GetWindowRect(GetDlgItem(box, IDOK), &ok);
+        ClickAt({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    }},
+    // What Wine sends when the window manager's close button is pressed.
+    TDismissCase{{"CloseFromTheFrame"}, [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
     RowName);
 
 } // namespace
