@@ -65,16 +65,16 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// The title by the executable's name: its base name without extension, capitalised.
+// The title by the executable's name: up to its first dot, every letter after the first in
+// lower case (ABC.EXE gives Abc).
 std::wstring ApplicationTitle() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring name = path;
   name = name.substr(name.find_last_of(L"\\/") + 1);
-  name = name.substr(0, name.find_last_of(L'.'));
-  CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
-  if (!name.empty())
-    CharUpperBuffW(name.data(), 1);
+  name = name.substr(0, name.find(L'.'));
+  if (name.size() > 1)
+    CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
   return name;
 }
 
