@@ -16,6 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# 32-bit MinGW unwinds with DWARF-2 tables, which lose an exception thrown in the cold part of
+# a function split in two (seen at -O3, and at -O2 with -fipa-cp-clone): terminate instead of
+# the catch. Functions stay whole there.
+if(FACTORIAL_MINGW_ARCH STREQUAL "i686")
+  set(CMAKE_CXX_FLAGS_INIT "-fno-reorder-blocks-and-partition")
+  set(CMAKE_C_FLAGS_INIT "-fno-reorder-blocks-and-partition")
+endif()
 
 if(FACTORIAL_MINGW_ARCH STREQUAL "i686")
   set(wine_arch win32)
