@@ -217,9 +217,9 @@ const std::string Title = "TErrorBoxTest";
 const std::wstring WideTitle = L"TErrorBoxTest";
 
 // Waits for the condition a while, for the other thread to get there; false if it never does.
-bool Eventually(const std::function<bool()>& condition)
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within = std::chrono::seconds(20))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + within;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -259,8 +259,13 @@ void Press(WORD key) { Send({Key(key), Key(key, true)}); }
 
 void PressWith(WORD modifier, WORD key) { Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)}); }
 
-void ClickAt(POINT at)
+// Presses the button with the mouse as a hand would: the pointer over it, the button down until
+// it shows pushed, then up.
+void Click(HWND button)
 {
+    RECT place;
+    GetWindowRect(button, &place);
+    const POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
     INPUT move{};
     move.type = INPUT_MOUSE;
     move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
@@ -270,7 +275,19 @@ void ClickAt(POINT at)
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
     INPUT up = move;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    Send({move, down, up});
+    Send({move});
+    Eventually([at] {
+        POINT cursor{};
+        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+    });
+    // In an X server without a window manager Wine now and then loses a press before the
+    // window has it; the box never sees that one, so it is pressed again.
+    const auto pushed = [button] { return (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
+    for (int press = 0; press < 3; ++press) {
+        Send({down});
+        if (Eventually(pushed, std::chrono::seconds(2))) break;
+    }
+    Send({up});
 }
 
 std::wstring TextOf(HWND window)
@@ -501,11 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TErrorBoxDismissed, testing::Values(
     TDismissCase{{"Space"}, [](HWND) { Press(VK_SPACE); }},
     TDismissCase{{"Escape"}, [](HWND) { Press(VK_ESCAPE); }},
     TDismissCase{{"AltF4"}, [](HWND) { PressWith(VK_MENU, VK_F4); }},
-    TDismissCase{{"ClickOnOk"}, [](HWND box) {
-        RECT ok;
-        GetWindowRect(GetDlgItem(box, IDOK), &ok);
-        ClickAt({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
-    }},
+    TDismissCase{{"ClickOnOk"}, [](HWND box) { Click(GetDlgItem(box, IDOK)); }},
     // What Wine sends when the window manager's close button is pressed.
     TDismissCase{{"CloseFromTheFrame"}, [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
     RowName);
