@@ -13,7 +13,8 @@ struct HWND__;
 // standard dialog (#32770) laid out as Windows' own message box, its text the STATIC 65535 and
 // OK the button IDOK. Ctrl+C copies it as Windows' own message box does. The ranges of the text
 // that came from outside are drawn isolated from the sentence around them; the STATIC's text
-// and the copy hold the message as it is.
+// and the copy hold the message as it is. A message taller than the screen is cut at the foot
+// of the box, as Windows' own box does; the copy holds it whole.
 class TErrorBox {
 public:
     // UTF-16 [first, first + second) of a text.
