@@ -46,8 +46,9 @@ winesession_start() {
     winesession_make_template "$WINESESSION_PREFIX"
   fi
   export WINEPREFIX=$WINESESSION_PREFIX
-  # The prefix's wineserver stays up between the reader's runs: each would start it anew.
-  wineserver -p
+  # The prefix's wineserver stays up between the reader's runs, which would each start it anew,
+  # but not for ever: a test killed before its clean-up leaves no server behind for long.
+  wineserver -p30
 }
 
 # Each run has a deadline (WINTREE_TIMEOUT seconds, 60 unless set): a hung program must not
