@@ -32,7 +32,8 @@ void WriteLimb(char* out, std::uint32_t limb)
     out[0] = static_cast<char>('0' + (fraction >> 32));
     for (std::size_t at = 1; at < LimbDigits; at += 4) {
         fraction = (fraction & 0xFFFF'FFFFu) * 10'000;
-        std::memcpy(out + at, &DigitQuads[4 * (fraction >> 32)], 4);
+        // The integer part is below 10^4, so it is an index where size_t has 32 bits too.
+        std::memcpy(out + at, &DigitQuads[4 * static_cast<std::size_t>(fraction >> 32)], 4);
     }
 }
 

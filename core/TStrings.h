@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // An ordered list of text lines (UTF-8), whatever holds them.
 // Add appends one line after the last. A list that shows its lines as text, as a text area
@@ -28,7 +29,9 @@ public:
     // text and a string of its own.
     virtual bool HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
     {
-        return CanAllocate(static_cast<std::size_t>(textBytes + lineCount * 2 * std::int64_t{sizeof(std::string)}));
+        const std::int64_t bytes = textBytes + lineCount * 2 * std::int64_t{sizeof(std::string)};
+        // Where size_t has 32 bits, more than it holds is never to be had.
+        return std::in_range<std::size_t>(bytes) && CanAllocate(static_cast<std::size_t>(bytes));
     }
 
     // Brackets a run of changes that its viewer may take as one; the brackets nest.

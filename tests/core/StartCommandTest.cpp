@@ -109,6 +109,26 @@ TEST(StartCommand, TheLargestTableIsBuilt)
     EXPECT_EQ(lines[4999].size(), std::string("5000!=").size() + 16326);
 }
 
+// Each line's number is the one before times its counter, multiplied here digit by digit
+// rather than in limbs: the whole table, byte for byte, wherever the core is built.
+TEST(StartCommand, TheLargestTableIsExactLineByLine)
+{
+    TStringList lines;
+    RunStartCommand("5000", lines);
+    ASSERT_EQ(lines.Count(), 5000);
+    std::string factorial = "1";
+    for (int k = 1; k <= 5000; ++k) {
+        int carry = 0;
+        for (auto digit = factorial.rbegin(); digit != factorial.rend(); ++digit) {
+            const int product = (*digit - '0') * k + carry;
+            *digit = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        for (; carry > 0; carry /= 10) factorial.insert(factorial.begin(), static_cast<char>('0' + carry % 10));
+        ASSERT_TRUE(lines[k - 1] == std::to_string(k) + "!=" + factorial) << "line " << k;
+    }
+}
+
 TEST(StartCommand, TooLargeANumberIsRefusedInRussian)
 {
     TStringList lines;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -32,6 +33,16 @@ TEST(TStringList, RefusesAnIndexOutsideTheList)
     lines.Add("one");
     EXPECT_THROW(lines[1], std::out_of_range);
     EXPECT_THROW(lines[-1], std::out_of_range);
+}
+
+// Sizes whose low 32 bits are small or nothing: where size_t has 32 bits they must not pass
+// for those.
+TEST(TStringList, HasNoRoomBeyondTheAddressSpace)
+{
+    const TStringList lines;
+    EXPECT_TRUE(lines.HasRoomFor(30, 1000));
+    EXPECT_FALSE(lines.HasRoomFor(0, (std::int64_t{1} << 62) + 1000));
+    EXPECT_FALSE(lines.HasRoomFor(std::int64_t{1} << 40, 0));
 }
 
 } // namespace

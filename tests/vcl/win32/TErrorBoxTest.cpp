@@ -1,1 +1,526 @@
-// The error box's tests.
+// The error box's tests: its copy, the text it draws, and the box itself driven by real input.
+#include "TErrorBox.h"
+
+#include "TableRow.h"
+#include "Win32Text.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using TRanges = std::vector<TErrorBox::TRange>;
+
+struct TCopyCase : TTableRow {
+    std::wstring title;
+    std::wstring text;
+    std::wstring copied;
+};
+
+class TErrorBoxCopies : public testing::TestWithParam<TCopyCase> {};
+
+TEST_P(TErrorBoxCopies, InTheRuledLayoutOfWindowsOwnBox)
+{
+    EXPECT_EQ(TErrorBox::ClipboardText(GetParam().title, GetParam().text), GetParam().copied);
+}
+
+#define RULE L"---------------------------\r\n"
+
+INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxCopies, testing::Values(
+    TCopyCase{{"Conversion"}, L"Factorial", L"'x' is not a valid integer value.",
+              RULE L"Factorial\r\n" RULE L"'x' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
+    TCopyCase{{"EmptyEntry"}, L"Factorial", L"'' is not a valid integer value.",
+              RULE L"Factorial\r\n" RULE L"'' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
+    // The message as it is: no isolates, the ampersand and the controls as typed.
+    TCopyCase{{"HostileEntry"}, L"Abc", L"'\u202E&x\u2069\u202C' is not a valid integer value.",
+              RULE L"Abc\r\n" RULE L"'\u202E&x\u2069\u202C' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
+    TCopyCase{{"Cyrillic"}, L"Факториал", L"'Число' is not a valid integer value.",
+              RULE L"Факториал\r\n" RULE L"'Число' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
+    TCopyCase{{"LineBreakKept"}, L"T", L"a\r\nb", RULE L"T\r\n" RULE L"a\r\nb\r\n" RULE L"OK   \r\n" RULE},
+    TCopyCase{{"Nothing"}, L"", L"", RULE L"\r\n" RULE L"\r\n" RULE L"OK   \r\n" RULE}),
+    RowName);
+
+#undef RULE
+
+struct TDrawCase : TTableRow {
+    std::wstring text;
+    TRanges ranges;
+    std::wstring drawn;
+};
+
+class TErrorBoxDraws : public testing::TestWithParam<TDrawCase> {};
+
+TEST_P(TErrorBoxDraws, TheQuotedPartIsolated)
+{
+    EXPECT_EQ(TErrorBox::DrawnText(GetParam().text, GetParam().ranges), GetParam().drawn);
+}
+
+// FSI … PDI around the part; PDF closes an embedding or override, PDI an isolate.
+INSTANTIATE_TEST_SUITE_P(Parts, TErrorBoxDraws, testing::Values(
+    TDrawCase{{"Override"}, L"'\u202E3' is not a valid integer value.", {{1, 2}},
+              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
+    TDrawCase{{"RightToLeftIsolate"}, L"'\u20673' is not a valid integer value.", {{1, 2}},
+              L"'\u2068\u20673\u2069\u2069' is not a valid integer value."},
+    TDrawCase{{"StrayPopIsolate"}, L"'\u2069\u202E3' is not a valid integer value.", {{1, 3}},
+              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
+    TDrawCase{{"StrayPopFormatting"}, L"'\u202C\u202E3' is not a valid integer value.", {{1, 3}},
+              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
+    TDrawCase{{"PopFormattingCannotCloseAnIsolate"}, L"'\u2067\u202C3'", {{1, 3}}, L"'\u2068\u20673\u2069\u2069'"},
+    TDrawCase{{"ClosedInsideKeptAsTyped"}, L"'\u202Ea\u202C\u2067b\u2069'", {{1, 6}},
+              L"'\u2068\u202Ea\u202C\u2067b\u2069\u2069'"},
+    TDrawCase{{"NestedOpeningsClosedInnermostFirst"}, L"'\u202B\u2066\u202Dx'", {{1, 4}},
+              L"'\u2068\u202B\u2066\u202Dx\u202C\u2069\u202C\u2069'"},
+    TDrawCase{{"PopIsolateClosesTheEmbeddingsInsideIt"}, L"'\u2067\u202Ea\u2069\u202Eb'", {{1, 6}},
+              L"'\u2068\u2067\u202Ea\u2069\u202Eb\u202C\u2069'"},
+    TDrawCase{{"RightToLeftLetters"}, L"'\u05D0\u05D1' is not a valid integer value.", {{1, 2}},
+              L"'\u2068\u05D0\u05D1\u2069' is not a valid integer value."},
+    TDrawCase{{"AtTheStart"}, L"\u202Eabc is bad.", {{0, 4}}, L"\u2068\u202Eabc\u202C\u2069 is bad."},
+    TDrawCase{{"AtTheEnd"}, L"bad: \u2067abc", {{5, 4}}, L"bad: \u2068\u2067abc\u2069\u2069"},
+    TDrawCase{{"EmptyEntry"}, L"'' is not a valid integer value. \u202E", {{1, 0}},
+              L"'' is not a valid integer value. \u202E"},
+    TDrawCase{{"ParagraphSeparator"}, L"'\u202E1\u20292'", {{1, 4}}, L"'\u2068\u202E1\u202C\u2069\u2029\u20682\u2069'"},
+    TDrawCase{{"LineBreak"}, L"'\u202E1\r\n2'", {{1, 5}}, L"'\u2068\u202E1\u202C\u2069\r\n\u20682\u2069'"},
+    TDrawCase{{"TwoParts"}, L"'\u202E1' or '\u202B2'", {{1, 2}, {9, 2}},
+              L"'\u2068\u202E1\u202C\u2069' or '\u2068\u202B2\u202C\u2069'"},
+    TDrawCase{{"RangeBeyondTheText"}, L"'\u202E", {{1, 100}, {50, 3}}, L"'\u2068\u202E\u202C\u2069"},
+    // Nothing could turn: no isolates, which Wine's text drawing would show as boxes.
+    TDrawCase{{"LeftToRightEntry"}, L"'x&y 12' is not a valid integer value.", {{1, 6}},
+              L"'x&y 12' is not a valid integer value."},
+    TDrawCase{{"CyrillicEntry"}, L"'Пуск' is not a valid integer value.", {{1, 4}}, L"'Пуск' is not a valid integer value."}),
+    RowName);
+
+struct TRangesCase : TTableRow {
+    std::string text;
+    std::vector<TArgumentSpan> quoted;
+    TRanges ranges;
+};
+
+class TErrorBoxRanges : public testing::TestWithParam<TRangesCase> {};
+
+TEST_P(TErrorBoxRanges, FromBytesToUtf16)
+{
+    EXPECT_EQ(TErrorBox::Utf16Ranges(GetParam().text, GetParam().quoted), GetParam().ranges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxRanges, testing::Values(
+    TRangesCase{{"Ascii"}, "'x' is", {{1, 1}}, {{1, 1}}},
+    TRangesCase{{"TwoBytesAUnit"}, "'\u0436\u0436' is", {{1, 4}}, {{1, 2}}},
+    TRangesCase{{"AfterThreeBytes"}, "\u202E'x'", {{4, 1}}, {{2, 1}}},
+    TRangesCase{{"FourBytesTwoUnits"}, "'\U0001F600' is", {{1, 4}}, {{1, 2}}},
+    TRangesCase{{"Empty"}, "'' is", {{1, 0}}, {{1, 0}}},
+    TRangesCase{{"ClampedToTheText"}, "'x'", {{1, 10}, {10, 2}}, {{1, 2}, {3, 0}}}),
+    RowName);
+
+// A line drawn as the box draws it, in the message font.
+struct TPicture {
+    static constexpr int Height = 40;
+    int Width = 0;
+    // The width the text takes, as far as the font tells.
+    int TextWidth = 0;
+    std::vector<DWORD> Pixels;
+
+    DWORD At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+};
+
+TPicture Drawing(const std::wstring& text)
+{
+    TPicture picture;
+    picture.Width = 700;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.Width;
+    info.bmiHeader.biHeight = -TPicture::Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT bounds{0, 0, picture.Width, TPicture::Height};
+    FillRect(dc, &bounds, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    GdiFlush();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    picture.TextWidth = std::min<int>(size.cx, picture.Width);
+    const auto* first = static_cast<const DWORD*>(bits);
+    picture.Pixels.assign(first, first + picture.Width * TPicture::Height);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(font);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return picture;
+}
+
+bool Holds(const TPicture& picture, const TPicture& piece, int x)
+{
+    if (x + piece.TextWidth > picture.Width) return false;
+    for (int y = 0; y < TPicture::Height; ++y)
+        for (int column = 0; column < piece.TextWidth; ++column)
+            if (picture.At(x + column, y) != piece.At(column, y)) return false;
+    return true;
+}
+
+// Where the piece stands drawn as it is, at or right of from. Wine draws the controls as glyphs
+// of their own widths, so the words after the part are looked for rather than measured.
+std::optional<int> Find(const TPicture& picture, const TPicture& piece, int from)
+{
+    for (int x = from; x + piece.TextWidth <= picture.Width; ++x)
+        if (Holds(picture, piece, x)) return x;
+    return std::nullopt;
+}
+
+struct THostileCase : TTableRow {
+    std::wstring text;
+    TErrorBox::TRange part;
+};
+
+class TErrorBoxKeepsTheSentence : public testing::TestWithParam<THostileCase> {};
+
+TEST_P(TErrorBoxKeepsTheSentence, AsItStandsWhateverTheEntryHolds)
+{
+    const std::wstring& hostile = GetParam().text;
+    const auto [start, length] = GetParam().part;
+    const TPicture before = Drawing(hostile.substr(0, start));
+    const TPicture after = Drawing(hostile.substr(start + length));
+    // Drawn as it is, the entry turns the words after it: the check can tell.
+    ASSERT_FALSE(Find(Drawing(hostile), after, before.TextWidth));
+    const TPicture drawn = Drawing(TErrorBox::DrawnText(hostile, {GetParam().part}));
+    EXPECT_TRUE(Holds(drawn, before, 0));
+    EXPECT_TRUE(Find(drawn, after, before.TextWidth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TErrorBoxKeepsTheSentence, testing::Values(
+    THostileCase{{"Override"}, L"'\u202E3' is not a valid integer value.", {1, 2}},
+    THostileCase{{"RightToLeftIsolate"}, L"'\u2067\u05D0' is not a valid integer value.", {1, 2}},
+    THostileCase{{"RightToLeftEmbedding"}, L"'\u202B\u05D0' is not a valid integer value.", {1, 2}},
+    THostileCase{{"OverrideAfterAStrayPopIsolate"}, L"'\u2069\u202E3' is not a valid integer value.", {1, 3}},
+    THostileCase{{"OverrideAfterAStrayPopFormatting"}, L"'\u202C\u202E3' is not a valid integer value.", {1, 3}}),
+    RowName);
+
+const std::string Title = "TErrorBoxTest";
+const std::wstring WideTitle = L"TErrorBoxTest";
+
+// Waits for the condition a while, for the other thread to get there; false if it never does.
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within = std::chrono::seconds(20))
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Handles the window's messages until the condition holds.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    return Eventually([&condition] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        return condition();
+    });
+}
+
+void Send(std::initializer_list<INPUT> inputs)
+{
+    std::vector<INPUT> all(inputs);
+    SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up = false)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Press(WORD key) { Send({Key(key), Key(key, true)}); }
+
+void PressWith(WORD modifier, WORD key) { Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)}); }
+
+// Presses the button with the mouse as a hand would: the pointer over it, the button down until
+// it shows pushed, then up.
+void Click(HWND button)
+{
+    RECT place;
+    GetWindowRect(button, &place);
+    const POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    INPUT up = move;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    Send({move});
+    Eventually([at] {
+        POINT cursor{};
+        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+    });
+    // In an X server without a window manager Wine now and then loses a press before the
+    // window has it; the box never sees that one, so it is pressed again.
+    const auto pushed = [button] { return (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
+    for (int press = 0; press < 3; ++press) {
+        Send({down});
+        if (Eventually(pushed, std::chrono::seconds(2))) break;
+    }
+    Send({up});
+}
+
+std::wstring TextOf(HWND window)
+{
+    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM children)
+{
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND window)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+void EmptyTheClipboard()
+{
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+std::optional<std::wstring> ClipboardText()
+{
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// A top-level window with an entry and a button, as the program's form has them.
+class TOwner {
+public:
+    TOwner()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = L"TErrorBoxTestOwner";
+        RegisterClassW(&windowClass);
+        FWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW, 331, 171, 358, 403,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+        CreateWindowExW(0, L"EDIT", L"x", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 8, 8, 120, 24, FWindow,
+                        nullptr, windowClass.hInstance, nullptr);
+        FButton = CreateWindowExW(0, L"BUTTON", L"Пуск", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 8, 40, 90, 28, FWindow,
+                                  nullptr, windowClass.hInstance, nullptr);
+        ShowWindow(FWindow, SW_SHOW);
+        SetForegroundWindow(FWindow);
+    }
+    ~TOwner() { DestroyWindow(FWindow); }
+    TOwner(const TOwner&) = delete;
+    TOwner& operator=(const TOwner&) = delete;
+
+    HWND Window() const { return FWindow; }
+    HWND Button() const { return FButton; }
+    bool IsActive() const { return PumpUntil([this] { return GetActiveWindow() == FWindow; }); }
+
+private:
+    HWND FWindow = nullptr;
+    HWND FButton = nullptr;
+};
+
+// Shows the box over owner, while another thread waits for it to be up and in front, looks at
+// it and acts on it (through what is passed in), then sees it go. Whether it went.
+bool ShowAndDismiss(HWND owner, const std::string& text, const std::vector<TArgumentSpan>& quoted,
+                    const std::function<void(HWND box)>& act)
+{
+    bool dismissed = false;
+    std::thread user([&] {
+        HWND box = nullptr;
+        if (!Eventually([&box] {
+                box = FindWindowW(L"#32770", WideTitle.c_str());
+                return box && GetForegroundWindow() == box;
+            }))
+            return;
+        act(box);
+        dismissed = Eventually([box] { return !IsWindow(box); });
+        // A box that stays would hold the test for ever.
+        if (!dismissed) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    TErrorBox::Show(owner, Title, text, quoted);
+    user.join();
+    return dismissed;
+}
+
+TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    // "&" shows as typed; the entry's override is drawn isolated, never handed on.
+    const std::string text = "'&x\u202E' is not a valid integer value.";
+    const std::wstring message = L"'&x\u202E' is not a valid integer value.";
+    std::wstring boxClass, title, shown;
+    LONG_PTR messageStyle = 0;
+    std::vector<std::pair<int, LONG_PTR>> buttons;
+    bool ownerTookInput = true, hasIcon = false, focusOnOk = false;
+    std::optional<std::wstring> copied;
+    RECT box{}, over{};
+    const bool dismissed = ShowAndDismiss(owner.Window(), text, {{1, 5}}, [&](HWND dialog) {
+        boxClass = ClassOf(dialog);
+        title = TextOf(dialog);
+        const HWND messageControl = GetDlgItem(dialog, TErrorBox::MessageId);
+        shown = TextOf(messageControl);
+        messageStyle = GetWindowLongPtrW(messageControl, GWL_STYLE);
+        for (const HWND child : ChildrenOf(dialog)) {
+            if (ClassOf(child) == L"Button")
+                buttons.emplace_back(GetDlgCtrlID(child), GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK);
+            if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        }
+        focusOnOk = FocusOf(dialog) == GetDlgItem(dialog, IDOK);
+        ownerTookInput = IsWindowEnabled(owner.Window());
+        GetWindowRect(dialog, &box);
+        GetWindowRect(owner.Window(), &over);
+        EmptyTheClipboard();
+        PressWith(VK_CONTROL, 'C');
+        if (Eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; })) copied = ClipboardText();
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(boxClass, L"#32770");
+    EXPECT_EQ(title, WideTitle);
+    EXPECT_EQ(shown, message);
+    EXPECT_EQ(messageStyle & SS_NOPREFIX, SS_NOPREFIX);
+    EXPECT_EQ(buttons, (std::vector<std::pair<int, LONG_PTR>>{{IDOK, BS_DEFPUSHBUTTON}}));
+    EXPECT_TRUE(hasIcon);
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_FALSE(ownerTookInput);
+    EXPECT_EQ(copied, L"---------------------------\r\nTErrorBoxTest\r\n---------------------------\r\n"
+                      L"'&x\u202E' is not a valid integer value.\r\n---------------------------\r\nOK   \r\n"
+                      L"---------------------------\r\n");
+    EXPECT_NEAR((box.left + box.right) / 2, (over.left + over.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (over.top + over.bottom) / 2, 1);
+}
+
+TEST(TErrorBoxShown, AMessageOfOneLongWordWrapsWithinTheScreen)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    const std::string entry(30000, 'w');
+    RECT box{}, work{}, message{}, client{};
+    const std::string text = "'" + entry + "' is not a valid integer value.";
+    const bool dismissed = ShowAndDismiss(owner.Window(), text, {{1, entry.size()}}, [&](HWND dialog) {
+        GetWindowRect(dialog, &box);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        GetClientRect(dialog, &client);
+        GetWindowRect(GetDlgItem(dialog, TErrorBox::MessageId), &message);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&message), 2);
+        Press(VK_ESCAPE);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_GE(box.left, work.left);
+    EXPECT_GE(box.top, work.top);
+    EXPECT_LE(box.right, work.right);
+    EXPECT_LE(box.bottom, work.bottom);
+    EXPECT_LE(box.right - box.left, (work.right - work.left) * 2 / 3 + 1);
+    EXPECT_GE(message.left, client.left);
+    EXPECT_LE(message.right, client.right);
+    EXPECT_LE(message.bottom, client.bottom);
+    EXPECT_GT(message.bottom - message.top, 0);
+}
+
+// As when the program's window could not be made: the box alone, in the middle of the screen.
+TEST(TErrorBoxShown, WithoutAnOwnerStandsInTheMiddleOfTheWorkArea)
+{
+    RECT box{}, work{};
+    HWND owner = reinterpret_cast<HWND>(1);
+    const bool dismissed = ShowAndDismiss(nullptr, "Out of memory.", {}, [&](HWND dialog) {
+        owner = GetWindow(dialog, GW_OWNER);
+        GetWindowRect(dialog, &box);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_NEAR((box.left + box.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (work.top + work.bottom) / 2, 1);
+}
+
+struct TDismissCase : TTableRow {
+    std::function<void(HWND box)> dismiss;
+};
+
+class TErrorBoxDismissed : public testing::TestWithParam<TDismissCase> {};
+
+TEST_P(TErrorBoxDismissed, GivesTheFocusBackToTheControlThatHadIt)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    SetFocus(owner.Button());
+    EXPECT_TRUE(ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, GetParam().dismiss));
+    EXPECT_TRUE(IsWindowEnabled(owner.Window()));
+    EXPECT_EQ(GetActiveWindow(), owner.Window());
+    EXPECT_EQ(GetFocus(), owner.Button());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TErrorBoxDismissed, testing::Values(
+    TDismissCase{{"Enter"}, [](HWND) { Press(VK_RETURN); }},
+    TDismissCase{{"Space"}, [](HWND) { Press(VK_SPACE); }},
+    TDismissCase{{"Escape"}, [](HWND) { Press(VK_ESCAPE); }},
+    TDismissCase{{"AltF4"}, [](HWND) { PressWith(VK_MENU, VK_F4); }},
+    TDismissCase{{"ClickOnOk"}, [](HWND box) { Click(GetDlgItem(box, IDOK)); }},
+    // What Wine sends when the window manager's close button is pressed.
+    TDismissCase{{"CloseFromTheFrame"}, [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    RowName);
+
+} // namespace

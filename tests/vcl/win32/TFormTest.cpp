@@ -1,0 +1,195 @@
+#include "TTestForm.h"
+#include "Win32TestWindows.h"
+
+#include "Win32Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TWin32Form : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Form->Widget()); }
+
+    HWND Window() const { return Form->Widget(); }
+
+    std::unique_ptr<TTestForm> Form = std::make_unique<TTestForm>();
+};
+
+} // namespace
+
+// The frame stands where the form puts it, around a client area of the form's size, fixed,
+// with the caption buttons the form names.
+TEST_F(TWin32Form, StandsWhereTheFormPutsItWithAFixedFrame)
+{
+    RECT frame{};
+    RECT client{};
+    GetWindowRect(Window(), &frame);
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 200);
+    EXPECT_TRUE(HasStyle(Window(), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    EXPECT_FALSE(HasStyle(Window(), WS_THICKFRAME));
+    EXPECT_FALSE(HasStyle(Window(), WS_MAXIMIZEBOX));
+    EXPECT_EQ(Form->Caption(), "Проба <b>");
+    EXPECT_EQ(WindowText(Window()), L"Проба <b>");
+}
+
+// Each control is the system's own control, in the place the form gives it.
+TEST_F(TWin32Form, MakesEachControlAWindowOfTheSystemsClass)
+{
+    struct TCase {
+        const TControl* Control;
+        const wchar_t* ClassName;
+        DWORD Style;
+        RECT Place;
+    };
+    const TCase cases[] = {
+        {Form->Entry, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, {10, 40, 70, 61}},
+        {Form->Start, L"Button", WS_TABSTOP | BS_PUSHBUTTON, {10, 150, 90, 180}},
+        {Form->Notes, L"Edit", WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, {100, 40, 250, 140}},
+        {Form->EntryLabel, L"Static", SS_NOPREFIX, {80, 40, 0, 0}},
+    };
+    for (const TCase& c : cases) {
+        HWND control = c.Control->Widget();
+        wchar_t name[32] = {};
+        GetClassNameW(control, name, 32);
+        EXPECT_STREQ(name, c.ClassName);
+        EXPECT_TRUE(HasStyle(control, c.Style)) << ToUtf8(name);
+        EXPECT_EQ(GetParent(control), Window());
+        const RECT place = ClientPlace(control);
+        EXPECT_EQ(place.left, c.Place.left) << ToUtf8(name);
+        EXPECT_EQ(place.top, c.Place.top) << ToUtf8(name);
+        if (c.Place.right) {
+            EXPECT_EQ(place.right, c.Place.right) << ToUtf8(name);
+            EXPECT_EQ(place.bottom, c.Place.bottom) << ToUtf8(name);
+        }
+    }
+    // The memo wraps: no scroll bars, no scrolling sideways.
+    EXPECT_FALSE(HasStyle(Form->Notes->Widget(), WS_HSCROLL));
+    EXPECT_FALSE(HasStyle(Form->Notes->Widget(), WS_VSCROLL));
+    EXPECT_FALSE(HasStyle(Form->Notes->Widget(), ES_AUTOHSCROLL));
+    EXPECT_EQ(GetWindowLongPtrW(Form->Start->Widget(), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+// Tab, through the event loop's dialog manager, visits the controls in tab order and never a
+// label; a Tab in the memo moves on rather than entering a tab.
+TEST_F(TWin32Form, TabFollowsTabOrderAndStartsInTheFirstControl)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    EXPECT_EQ(GetFocus(), Form->Entry->Widget());
+    const HWND expected[] = {Form->Start->Widget(), Form->Notes->Widget(), Form->Entry->Widget(), Form->Start->Widget()};
+    for (HWND next : expected) {
+        PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), next);
+    }
+    PressKey(VK_TAB);
+    EXPECT_EQ(Form->Notes->Lines()[0], "Notes");
+    EXPECT_EQ(WindowText(Form->Notes->Widget()).find(L'\t'), std::wstring::npos);
+}
+
+// The label goes just before its control in the z-order: MSAA names the control by it.
+TEST_F(TWin32Form, ALabelStandsJustBeforeItsControl)
+{
+    EXPECT_EQ(GetWindow(Form->Entry->Widget(), GW_HWNDPREV), Form->EntryLabel->Widget());
+}
+
+// Enter and Escape press no button, in the entry box or in the memo, and close nothing.
+TEST_F(TWin32Form, EnterAndEscapePressNothing)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    for (const TControl* control : {static_cast<const TControl*>(Form->Entry), static_cast<const TControl*>(Form->Notes)}) {
+        SetFocus(control->Widget());
+        PressKey(VK_ESCAPE);
+        DeliverQueued();
+        PressKey(VK_RETURN);
+    }
+    SetFocus(Form->Start->Widget());
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Form->Clicks, 0);
+    EXPECT_TRUE(IsWindowVisible(Window()));
+}
+
+// The button runs its handler on a click and on Space.
+TEST_F(TWin32Form, TheButtonRunsItsHandlerOnAClickAndOnSpace)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    SendMessageW(Form->Start->Widget(), BM_CLICK, 0, 0);
+    DeliverQueued();
+    EXPECT_EQ(Form->Clicks, 1);
+    SetFocus(Form->Start->Widget());
+    PressKey(VK_SPACE);
+    EXPECT_EQ(Form->Clicks, 2);
+}
+
+// Leaving the window and coming back gives the focus back to the control that had it.
+TEST_F(TWin32Form, GivesTheFocusBackWhenItIsActiveAgain)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    SetFocus(Form->Notes->Widget());
+    SendMessageW(Window(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(nullptr);
+    SendMessageW(Window(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), Form->Notes->Widget());
+}
+
+// Maximised, the window grows and the controls keep their places from the client's corner.
+TEST_F(TWin32Form, MaximisedTheControlsKeepTheirPlaces)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    const RECT before = ClientPlace(Form->Notes->Widget());
+    ShowWindow(Window(), SW_MAXIMIZE);
+    DeliverQueued();
+    RECT client{};
+    GetClientRect(Window(), &client);
+    EXPECT_GT(client.right, 300);
+    const RECT after = ClientPlace(Form->Notes->Widget());
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
+// The system's button face, as GetSysColor gives it, fills the window behind its labels.
+TEST_F(TWin32Form, PaintsWithTheSystemsButtonFace)
+{
+    HDC dc = GetDC(Window());
+    const LRESULT brush = SendMessageW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                       reinterpret_cast<LPARAM>(Form->EntryLabel->Widget()));
+    const COLORREF background = GetBkColor(dc);
+    ReleaseDC(Window(), dc);
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(background, GetSysColor(COLOR_BTNFACE));
+}
+
+// Each control has the font the form gives it: the heading its own, the rest the form's.
+TEST_F(TWin32Form, GivesEachControlItsFont)
+{
+    auto heightOf = [](const TControl* control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control->Widget(), WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font;
+    };
+    EXPECT_EQ(heightOf(Form->Heading).lfHeight, Scaled(-16, WindowDpi(Window())));
+    EXPECT_EQ(heightOf(Form->Heading).lfWeight, FW_BOLD);
+    EXPECT_EQ(heightOf(Form->Entry).lfHeight, Scaled(-11, WindowDpi(Window())));
+    EXPECT_STREQ(heightOf(Form->Entry).lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(SendMessageW(Form->Entry->Widget(), WM_GETFONT, 0, 0), SendMessageW(Window(), WM_GETFONT, 0, 0));
+}
+
+// The layout is made at 96 dpi and scaled to the window's density.
+TEST(Win32Scaling, ScalesFrom96Dpi)
+{
+    struct TCase {
+        int Value;
+        UINT Dpi;
+        int Scaled;
+    };
+    const TCase cases[] = {{331, 96, 331}, {331, 144, 497}, {-11, 120, -14}, {364, 192, 728}, {0, 144, 0}};
+    for (const TCase& c : cases) EXPECT_EQ(Scaled(c.Value, c.Dpi), c.Scaled) << c.Value << " at " << c.Dpi;
+}
