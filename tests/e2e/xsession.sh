@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced: starts a private Xvfb display with a window manager on it (openbox unless
-# xsession_start is given kwin), and stops both on exit.
+# xsession_start is given kwin, or none for a bare display), and stops both on exit.
 # Sets DISPLAY; every process is tracked by its id and ended by it.
 
 # xdotool matches window names decoded in the current locale: in the C locale it finds no
@@ -33,7 +33,7 @@ xsession_poll() { # xsession_poll SECONDS COMMAND...
   done
 }
 
-xsession_start() { # xsession_start [openbox|kwin]
+xsession_start() { # xsession_start [openbox|kwin|none]
   local manager=${1:-openbox}
   XSESSION_DIR=$(mktemp -d)
   trap xsession_stop EXIT
@@ -47,6 +47,7 @@ xsession_start() { # xsession_start [openbox|kwin]
   export DISPLAY=":$(head -n1 "$XSESSION_DIR/display")"
   unset QT_QPA_PLATFORM
   case $manager in
+  none) return 0 ;;
   openbox) openbox --sm-disable >"$XSESSION_DIR/$manager.log" 2>&1 & ;;
   # Without compositing, which Xvfb's software GL would only slow down; with a home of its own,
   # where it writes its settings, and away from any session bus of the caller's.

@@ -144,10 +144,11 @@ TEST_F(TWin32Form, MaximisedTheControlsKeepTheirPlaces)
     ASSERT_TRUE(ShowActive(Window()));
     const RECT before = ClientPlace(Form->Notes->Widget());
     ShowWindow(Window(), SW_MAXIMIZE);
-    DeliverQueued();
-    RECT client{};
-    GetClientRect(Window(), &client);
-    EXPECT_GT(client.right, 300);
+    EXPECT_TRUE(DeliverUntil([this] {
+        RECT client{};
+        GetClientRect(Window(), &client);
+        return client.right > 300;
+    }));
     const RECT after = ClientPlace(Form->Notes->Widget());
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);

@@ -17,6 +17,20 @@ inline void DeliverQueued()
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DeliverMessage(message);
 }
 
+// Delivers the queue's messages until the state holds, or two seconds have passed: a window
+// manager answers a change of the frame in its own time.
+template <class F>
+bool DeliverUntil(F holds)
+{
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    for (;;) {
+        DeliverQueued();
+        if (holds()) return true;
+        if (GetTickCount64() >= deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
 // A key pressed and let go on the window that has the focus, through the event loop.
 inline void PressKey(WPARAM key)
 {
