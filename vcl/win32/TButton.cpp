@@ -6,7 +6,7 @@
 
 // BS_PUSHBUTTON, never BS_DEFPUSHBUTTON: the form names no default button, so Enter and
 // Escape press none.
-TButton::TButton(TComponent* owner) : TControl(owner, CreateControlWindow(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP))
+TButton::TButton(TComponent* owner) : TControl(owner, CreateControlWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP))
 {
     FilterMessages(Widget(), [this](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message != WM_VCL_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;

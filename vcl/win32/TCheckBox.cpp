@@ -6,7 +6,7 @@
 
 // BN_CLICKED comes of the user's click or Space only: a change the program makes is no click.
 TCheckBox::TCheckBox(TComponent* owner)
-    : TControl(owner, CreateControlWindow(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP))
+    : TControl(owner, CreateControlWindow(owner, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP))
 {
     FilterMessages(Widget(), [this](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message != WM_VCL_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;

@@ -167,7 +167,8 @@ void TControl::SetParent(TControl& parent)
     HWND widget = Widget();
     // A parent without a window holds nothing: the window stays where it is.
     if (!widget || !parent.Widget()) return;
-    ::SetParent(widget, parent.Widget());
+    // Most often it was made there already (CreateControlWindow).
+    if (GetParent(widget) != parent.Widget()) ::SetParent(widget, parent.Widget());
     FWidget->Parent = parent.FWidget.get();
 }
 

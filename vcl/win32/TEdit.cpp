@@ -4,7 +4,7 @@
 #include "Win32Window.h"
 
 TEdit::TEdit(TComponent* owner)
-    : TControl(owner, CreateControlWindow(L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE))
+    : TControl(owner, CreateControlWindow(owner, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE))
 {
 }
 

@@ -6,9 +6,9 @@
 namespace {
 
 // SS_NOPREFIX: an "&" shows as typed rather than marking a key.
-HWND MakeLabel()
+HWND MakeLabel(TComponent* owner)
 {
-    return CreateControlWindow(L"STATIC", SS_LEFT | SS_NOPREFIX);
+    return CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX);
 }
 
 // The size its text takes in its font, all its lines; an empty text is one line high.
@@ -28,7 +28,7 @@ SIZE TextSize(HWND label)
 
 } // namespace
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, MakeLabel()) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner, MakeLabel(owner)) {}
 
 std::string TLabel::Caption() const
 {

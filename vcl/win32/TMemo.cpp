@@ -8,9 +8,9 @@
 namespace {
 
 // No ES_AUTOHSCROLL and no scroll bars: the EDIT wraps its lines at its width.
-HWND MakeEditor()
+HWND MakeEditor(TComponent* owner)
 {
-    HWND editor = CreateControlWindow(L"EDIT", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_TABSTOP,
+    HWND editor = CreateControlWindow(owner, L"EDIT", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_TABSTOP,
                                       WS_EX_CLIENTEDGE);
     // No limit but memory: the EDIT's default of 30,000 characters would cut a table short.
     SendMessageW(editor, EM_SETLIMITTEXT, 0, 0);
@@ -25,7 +25,7 @@ bool IsKeyDown(LPARAM message, WPARAM key)
 
 } // namespace
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor()), FLines(std::make_unique<TMemoLines>(*this))
+TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner)), FLines(std::make_unique<TMemoLines>(*this))
 {
     HWND editor = Widget();
     FilterMessages(editor, [this, editor](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -1,5 +1,7 @@
 #include "Win32Window.h"
 
+#include "TControl.h"
+
 #include <commctrl.h>
 
 #include <iterator>
@@ -59,11 +61,13 @@ LRESULT CALLBACK FilterProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-HWND CreateControlWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle)
+HWND CreateControlWindow(TComponent* owner, const wchar_t* windowClass, DWORD style, DWORD exStyle)
 {
     static UINT next = 0;
     const UINT id = FirstControlId + next++ % ControlIds;
-    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, ParkingWindow(),
+    const auto* control = dynamic_cast<const TControl*>(owner);
+    HWND parent = control && control->Widget() ? control->Widget() : ParkingWindow();
+    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), Instance(), nullptr);
 }
 

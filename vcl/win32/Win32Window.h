@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+class TComponent;
+
 // What the library's Win32 files share: the form's window class, the parking place of a control
 // made before its parent, the messages a parent passes on to the child they are about, and the
 // scaling of a layout made at 96 dpi.
@@ -28,9 +30,11 @@ struct TGdiObjectDeleter {
 };
 using TGdiObject = std::unique_ptr<void, TGdiObjectDeleter>;
 
-// A child window of the given class, parked in a hidden window until its control gets a
-// parent. Its id is never IDOK or IDCANCEL, which Enter and Escape would press.
-HWND CreateControlWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+// A child window of the given class, made in the window of the control that owns it, where a
+// form places its controls (a move to another top-level window costs Wine a reparenting of
+// about 10 ms), or parked in a hidden window until its control gets a parent. Its id is
+// never IDOK or IDCANCEL, which Enter and Escape would press.
+HWND CreateControlWindow(TComponent* owner, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
 
 // The form's window class, registered at the first call with the program's icon.
 const wchar_t* FormWindowClass();
