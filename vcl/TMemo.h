@@ -3,8 +3,6 @@
 #include "TControl.h"
 #include "TStrings.h"
 
-class TMemoLines;
-
 // A text area the user may edit: it wraps long lines at its width, takes Enter as a line
 // break, passes Tab on to the next control and shows no scroll bars. WrapMode says where a
 // line breaks: between words (a word longer than the line where it must), or anywhere.
@@ -31,5 +29,6 @@ protected:
     TFaceRole FaceRole() const override { return TFaceRole::Base; }
 
 private:
-    std::unique_ptr<TMemoLines> FLines;
+    // The platform's lines of its text area.
+    std::unique_ptr<TStrings> FLines;
 };

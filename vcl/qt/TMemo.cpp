@@ -24,22 +24,6 @@ TMemo::TMemo(TComponent* owner)
 {
 }
 
-TMemo::~TMemo() = default;
-
-TStrings& TMemo::Lines()
-{
-    return *FLines;
-}
-
-void TMemo::SetLines(const TFormStrings& lines)
-{
-    // The lines of a text area that is gone refuse new ones.
-    if (!Widget()) return;
-    TUpdateScope update(*FLines);
-    FLines->Clear();
-    for (const std::string& line : lines.Lines) FLines->Add(line);
-}
-
 void TMemo::SetWrapMode(std::string_view mode)
 {
     // Between words, a word longer than the line broken where it must, is Qt's own default.

@@ -31,7 +31,8 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner)), FLines(std
     FilterMessages(editor, [this, editor](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         switch (message) {
         case WM_VCL_COMMAND:
-            if (HIWORD(wParam) == EN_CHANGE) FLines->TextChanged();
+            // The lines are the ones the constructor made.
+            if (HIWORD(wParam) == EN_CHANGE) static_cast<TMemoLines&>(*FLines).TextChanged();
             result = 0;
             return true;
         case WM_GETDLGCODE:
@@ -50,22 +51,6 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner)), FLines(std
             return false;
         }
     });
-}
-
-TMemo::~TMemo() = default;
-
-TStrings& TMemo::Lines()
-{
-    return *FLines;
-}
-
-void TMemo::SetLines(const TFormStrings& lines)
-{
-    // The lines of a text area that is gone refuse new ones.
-    if (!Widget()) return;
-    TUpdateScope update(*FLines);
-    FLines->Clear();
-    for (const std::string& line : lines.Lines) FLines->Add(line);
 }
 
 // The EDIT wraps between words and breaks a word longer than the line where it must; a table
