@@ -1,13 +1,14 @@
 #include "CanAllocate.h"
 
-#include <sys/mman.h>
+#include "CanMapBlock.h"
 
 #include <cstdlib>
 
 namespace {
 
-// Below glibc's smallest threshold for mapping a block of its own (128 KiB), malloc takes a
-// block from its heap, which costs a fraction of a system call and moves nothing.
+// Below this the C library takes a block from its heap, which costs a fraction of a system
+// call and moves nothing: glibc maps a block of its own from 128 KiB, and VirtualAlloc hands
+// out 64 KiB at a time.
 constexpr std::size_t HeapBlock = 64 << 10;
 
 } // namespace
@@ -21,11 +22,7 @@ bool CanAllocate(std::size_t bytes) noexcept
         std::free(block);
         return had;
     }
-    // Mapped and unmapped as malloc does a large block, counted against the same limits, but
-    // without going through malloc, whose heap would keep pages and move its thresholds after
-    // a large block given back.
-    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) return false;
-    munmap(block, bytes);
-    return true;
+    // Asked of the system without going through malloc, whose heap would keep pages and move
+    // its thresholds after a large block given back.
+    return CanMapBlock(bytes);
 }
