@@ -342,9 +342,23 @@ SIZE Layout(HWND dialog, TBox& box, UINT dpi)
     return {size.right - size.left, size.bottom - size.top};
 }
 
+// Another program may hold the clipboard for a moment (a clipboard manager; under Wine, its
+// bridge to the X clipboard, which answers each change): a copy waits a little for it rather
+// than being lost.
+bool OpenTheClipboard(HWND owner)
+{
+    constexpr int Attempts = 20;
+    constexpr DWORD Pause = 10; // milliseconds: at most a fifth of a second in all
+    for (int attempt = 1; attempt < Attempts; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(Pause);
+    }
+    return OpenClipboard(owner) != FALSE;
+}
+
 bool PutOnClipboard(HWND owner, const std::wstring& text)
 {
-    if (!OpenClipboard(owner)) return false;
+    if (!OpenTheClipboard(owner)) return false;
     bool done = false;
     if (EmptyClipboard()) {
         const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);

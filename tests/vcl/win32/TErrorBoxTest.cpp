@@ -452,6 +452,29 @@ TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
     EXPECT_NEAR((box.top + box.bottom) / 2, (over.top + over.bottom) / 2, 1);
 }
 
+TEST(TErrorBoxShown, CopiesOnceAnotherProgramLetsGoOfTheClipboard)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsActive());
+    bool held = false;
+    std::optional<std::wstring> copied;
+    const bool dismissed = ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, [&](HWND) {
+        EmptyTheClipboard();
+        // Held by this thread, as a clipboard manager holds it for a moment, while the box
+        // takes the key.
+        held = OpenClipboard(nullptr) != FALSE;
+        PressWith(VK_CONTROL, 'C');
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (held) CloseClipboard();
+        if (Eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; })) copied = ClipboardText();
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_NE(copied->find(L"'x' is not a valid integer value."), std::wstring::npos);
+}
+
 TEST(TErrorBoxShown, AMessageOfOneLongWordWrapsWithinTheScreen)
 {
     TOwner owner;
