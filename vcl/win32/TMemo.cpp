@@ -25,14 +25,16 @@ bool IsKeyDown(LPARAM message, WPARAM key)
 
 } // namespace
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner)), FLines(std::make_unique<TMemoLines>(*this))
+TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner))
 {
+    auto made = std::make_unique<TMemoLines>(*this);
+    TMemoLines& lines = *made;
+    FLines = std::move(made);
     HWND editor = Widget();
-    FilterMessages(editor, [this, editor](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    FilterMessages(editor, [&lines, editor](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         switch (message) {
         case WM_VCL_COMMAND:
-            // The lines are the ones the constructor made.
-            if (HIWORD(wParam) == EN_CHANGE) static_cast<TMemoLines&>(*FLines).TextChanged();
+            if (HIWORD(wParam) == EN_CHANGE) lines.TextChanged();
             result = 0;
             return true;
         case WM_GETDLGCODE:
