@@ -11,9 +11,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 winesession_stop() {
   if [[ -n "${WINESESSION_DIR:-}" ]]; then
-    # Ends the processes of this prefix only: its own wineserver, no one else's.
-    WINEPREFIX="$WINESESSION_DIR/prefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$WINESESSION_DIR/prefix" wineserver -w 2>/dev/null || true
+    "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-remove-prefix" "$WINESESSION_DIR/prefix"
     rm -rf "$WINESESSION_DIR"
     WINESESSION_DIR=
   fi
