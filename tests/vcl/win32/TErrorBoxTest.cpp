@@ -259,6 +259,22 @@ void Press(WORD key) { Send({Key(key), Key(key, true)}); }
 
 void PressWith(WORD modifier, WORD key) { Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)}); }
 
+// Presses a combination until what it does is seen, three times at most; whether it was. Under
+// Wine such a press now and then does nothing, though the box is in front with OK focused
+// (about one in a few hundred under load), likely because Wine keeps its Ctrl and Alt in line
+// with the X server's keyboard, which never saw these keys. press makes the whole attempt,
+// anything around the keys included.
+bool PressUntil(const std::function<void()>& press, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        press();
+        if (Eventually(done, std::chrono::seconds(3))) return true;
+    }
+    return false;
+}
+
+bool ClipboardHoldsText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
+
 // Presses the button with the mouse as a hand would: the pointer over it, the button down until
 // it shows pushed, then up.
 void Click(HWND button)
@@ -432,8 +448,7 @@ TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
         GetWindowRect(dialog, &box);
         GetWindowRect(owner.Window(), &over);
         EmptyTheClipboard();
-        PressWith(VK_CONTROL, 'C');
-        if (Eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; })) copied = ClipboardText();
+        if (PressUntil([] { PressWith(VK_CONTROL, 'C'); }, ClipboardHoldsText)) copied = ClipboardText();
         Press(VK_RETURN);
     });
     EXPECT_TRUE(dismissed);
@@ -456,17 +471,21 @@ TEST(TErrorBoxShown, CopiesOnceAnotherProgramLetsGoOfTheClipboard)
 {
     TOwner owner;
     ASSERT_TRUE(owner.IsActive());
-    bool held = false;
+    bool held = true;
     std::optional<std::wstring> copied;
     const bool dismissed = ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, [&](HWND) {
         EmptyTheClipboard();
         // Held by this thread, as a clipboard manager holds it for a moment, while the box
-        // takes the key.
-        held = OpenClipboard(nullptr) != FALSE;
-        PressWith(VK_CONTROL, 'C');
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        if (held) CloseClipboard();
-        if (Eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; })) copied = ClipboardText();
+        // takes the key: on every attempt, so that a box that copies only into a free
+        // clipboard never passes.
+        const auto pressWhileHeld = [&held] {
+            const bool open = OpenClipboard(nullptr) != FALSE;
+            held = held && open;
+            PressWith(VK_CONTROL, 'C');
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (open) CloseClipboard();
+        };
+        if (PressUntil(pressWhileHeld, ClipboardHoldsText)) copied = ClipboardText();
         Press(VK_RETURN);
     });
     EXPECT_TRUE(dismissed);
@@ -540,7 +559,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TErrorBoxDismissed, testing::Values(
     TDismissCase{{"Enter"}, [](HWND) { Press(VK_RETURN); }},
     TDismissCase{{"Space"}, [](HWND) { Press(VK_SPACE); }},
     TDismissCase{{"Escape"}, [](HWND) { Press(VK_ESCAPE); }},
-    TDismissCase{{"AltF4"}, [](HWND) { PressWith(VK_MENU, VK_F4); }},
+    TDismissCase{{"AltF4"}, [](HWND box) {
+        PressUntil([] { PressWith(VK_MENU, VK_F4); }, [box] { return !IsWindow(box); });
+    }},
     TDismissCase{{"ClickOnOk"}, [](HWND box) { Click(GetDlgItem(box, IDOK)); }},
     // What Wine sends when the window manager's close button is pressed.
     TDismissCase{{"CloseFromTheFrame"}, [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
