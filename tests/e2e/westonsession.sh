@@ -49,15 +49,16 @@ EOF
     { echo "westonsession: Xwayland did not answer" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
 }
 
-# Moves weston's pointer to X,Y of its output. The x11 backend follows the pointer's motion,
-# so it goes to the corner first, where it stops whatever it was before. It arrives with a
-# move of one pixel: weston 14's Xwayland adds a jump once more to the press that follows it.
+# Moves weston's pointer to X,Y of its output. The x11 backend follows the pointer's motion, so
+# weston's pointer can stand off the X pointer's; it goes to the far corner and then to the
+# near one first, where it stops whether it was ahead or behind. It arrives with a move of one
+# pixel: weston 14's Xwayland adds a jump once more to the press that follows it.
 weston_pointer() {
+  local corner=(mousemove 1279 767 sleep 0.05 mousemove 0 0 sleep 0.05)
   if (($1 > 0)); then
-    DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove $(($1 - 1)) "$2" sleep 0.05 \
-      mousemove_relative 1 0 sleep 0.05
+    DISPLAY=$WESTON_X11 xdotool "${corner[@]}" mousemove $(($1 - 1)) "$2" sleep 0.05 mousemove_relative 1 0 sleep 0.05
   else
-    DISPLAY=$WESTON_X11 xdotool mousemove 0 0 sleep 0.05 mousemove "$1" "$2" sleep 0.05
+    DISPLAY=$WESTON_X11 xdotool "${corner[@]}" mousemove "$1" "$2" sleep 0.05
   fi
 }
 
@@ -75,11 +76,13 @@ weston_type() {
 }
 
 # Prints WxH+X+Y of what stands on weston's black background, the pointer parked in the corner
-# and left out; nothing when the screen is empty.
-weston_frame() {
+# and left out, and so is each rectangle X0,Y0,X1,Y1 given; nothing when the screen is empty.
+weston_frame() { # weston_frame [X0,Y0,X1,Y1...]
+  local rectangle draw=(-draw 'rectangle 0,0 40,40')
+  for rectangle in "$@"; do draw+=(-draw "rectangle ${rectangle%,*,*} ${rectangle#*,*,}"); done
   weston_pointer 0 0
   DISPLAY=$WESTON_X11 import -window root "$WESTON_DIR/screen.png" 2>/dev/null || return 0
-  convert "$WESTON_DIR/screen.png" -crop 1280x768+0+0 +repage -fill black -draw 'rectangle 0,0 40,40' \
+  convert "$WESTON_DIR/screen.png" -crop 1280x768+0+0 +repage -fill black "${draw[@]}" \
     -format '%@' info: 2>/dev/null | sed -n '/^[1-9][0-9]*x[1-9][0-9]*+[0-9]*+[0-9]*$/p'
 }
 
