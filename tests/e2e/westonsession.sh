@@ -10,14 +10,8 @@ weston_start() {
   trap xsession_stop EXIT
   unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 
-  local displayfd
-  exec {displayfd}>"$WESTON_DIR/display"
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$WESTON_DIR/xvfb.log" 2>&1 &
-  XSESSION_PIDS+=($!)
-  exec {displayfd}>&-
-  xsession_poll 10 test -s "$WESTON_DIR/display" ||
-    { echo "westonsession: Xvfb did not start" >&2; cat "$WESTON_DIR/xvfb.log" >&2; return 1; }
-  WESTON_X11=":$(head -n1 "$WESTON_DIR/display")"
+  xsession_server "$WESTON_DIR" || return 1
+  WESTON_X11=$XSESSION_X
 
   # No on-screen keyboard over the window, no animations to wait for, a black background
   # and no panel, so that a window is the only thing on the screen besides the pointer.

@@ -33,18 +33,26 @@ xsession_poll() { # xsession_poll SECONDS COMMAND...
   done
 }
 
+# Starts Xvfb in the folder, on a display it picks itself, and sets XSESSION_X (":N").
+# Without -noreset the server resets when its last client leaves, and drops every client that
+# is still connecting: a poll's short-lived xprop, leaving, took a window manager down with it.
+xsession_server() { # xsession_server DIR
+  local dir=$1 displayfd
+  exec {displayfd}>"$dir/display"
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+  XSESSION_PIDS+=($!)
+  exec {displayfd}>&-
+  xsession_poll 20 test -s "$dir/display" ||
+    { echo "xsession: Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; return 1; }
+  XSESSION_X=":$(head -n1 "$dir/display")"
+}
+
 xsession_start() { # xsession_start [openbox|kwin|none]
-  local manager=${1:-openbox}
+  local manager=${1:-openbox} process
   XSESSION_DIR=$(mktemp -d)
   trap xsession_stop EXIT
-  # Xvfb picks a free display itself and writes its number to the descriptor.
-  exec {displayfd}>"$XSESSION_DIR/display"
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$XSESSION_DIR/xvfb.log" 2>&1 &
-  XSESSION_PIDS+=($!)
-  xsession_poll 20 test -s "$XSESSION_DIR/display" || true
-  exec {displayfd}>&-
-  [[ -s "$XSESSION_DIR/display" ]] || { echo "xsession: Xvfb did not start" >&2; cat "$XSESSION_DIR/xvfb.log" >&2; return 1; }
-  export DISPLAY=":$(head -n1 "$XSESSION_DIR/display")"
+  xsession_server "$XSESSION_DIR" || return 1
+  export DISPLAY=$XSESSION_X
   unset QT_QPA_PLATFORM
   case $manager in
   none) return 0 ;;
@@ -58,13 +66,17 @@ xsession_start() { # xsession_start [openbox|kwin|none]
     ;;
   *) echo "xsession: unknown window manager '$manager'" >&2; return 1 ;;
   esac
-  XSESSION_PIDS+=($!)
-  # The window manager is up once it has claimed the root window.
-  xsession_poll 20 xsession_has_window_manager && return 0
+  process=$!
+  XSESSION_PIDS+=("$process")
+  # The window manager is up once it has claimed the root window; one that has ended never will.
+  xsession_poll 20 xsession_manager_settled "$process" || true
+  xsession_has_window_manager && return 0
   echo "xsession: $manager did not start" >&2
   cat "$XSESSION_DIR/$manager.log" >&2
   return 1
 }
+
+xsession_manager_settled() { xsession_has_window_manager || ! kill -0 "$1" 2>/dev/null; }
 
 xsession_has_window_manager() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
