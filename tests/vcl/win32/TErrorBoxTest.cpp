@@ -365,6 +365,8 @@ HWND FocusOf(HWND window)
 // A top-level window with an entry and a button, as the program's form has them.
 class TOwner {
 public:
+    static constexpr int Left = 331, Top = 171;
+
     TOwner()
     {
         WNDCLASSW windowClass{};
@@ -373,7 +375,7 @@ public:
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = L"TErrorBoxTestOwner";
         RegisterClassW(&windowClass);
-        FWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW, 331, 171, 358, 403,
+        FWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW, Left, Top, 358, 403,
                                   nullptr, nullptr, windowClass.hInstance, nullptr);
         CreateWindowExW(0, L"EDIT", L"x", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 8, 8, 120, 24, FWindow,
                         nullptr, windowClass.hInstance, nullptr);
@@ -388,7 +390,16 @@ public:
 
     HWND Window() const { return FWindow; }
     HWND Button() const { return FButton; }
-    bool IsActive() const { return PumpUntil([this] { return GetActiveWindow() == FWindow; }); }
+    // Active, and standing where it was made: under load Wine has been seen to report a new
+    // window at the top left for a moment, until the window manager had placed its frame.
+    bool IsUp() const
+    {
+        return PumpUntil([this] {
+            RECT place{};
+            GetWindowRect(FWindow, &place);
+            return GetActiveWindow() == FWindow && place.left == Left && place.top == Top;
+        });
+    }
 
 private:
     HWND FWindow = nullptr;
@@ -421,7 +432,7 @@ bool ShowAndDismiss(HWND owner, const std::string& text, const std::vector<TArgu
 TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
 {
     TOwner owner;
-    ASSERT_TRUE(owner.IsActive());
+    ASSERT_TRUE(owner.IsUp());
     // "&" shows as typed; the entry's override is drawn isolated, never handed on.
     const std::string text = "'&x\u202E' is not a valid integer value.";
     const std::wstring message = L"'&x\u202E' is not a valid integer value.";
@@ -470,7 +481,7 @@ TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
 TEST(TErrorBoxShown, CopiesOnceAnotherProgramLetsGoOfTheClipboard)
 {
     TOwner owner;
-    ASSERT_TRUE(owner.IsActive());
+    ASSERT_TRUE(owner.IsUp());
     bool held = true;
     std::optional<std::wstring> copied;
     const bool dismissed = ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, [&](HWND) {
@@ -497,7 +508,7 @@ TEST(TErrorBoxShown, CopiesOnceAnotherProgramLetsGoOfTheClipboard)
 TEST(TErrorBoxShown, AMessageOfOneLongWordWrapsWithinTheScreen)
 {
     TOwner owner;
-    ASSERT_TRUE(owner.IsActive());
+    ASSERT_TRUE(owner.IsUp());
     const std::string entry(30000, 'w');
     RECT box{}, work{}, message{}, client{};
     const std::string text = "'" + entry + "' is not a valid integer value.";
@@ -547,7 +558,7 @@ class TErrorBoxDismissed : public testing::TestWithParam<TDismissCase> {};
 TEST_P(TErrorBoxDismissed, GivesTheFocusBackToTheControlThatHadIt)
 {
     TOwner owner;
-    ASSERT_TRUE(owner.IsActive());
+    ASSERT_TRUE(owner.IsUp());
     SetFocus(owner.Button());
     EXPECT_TRUE(ShowAndDismiss(owner.Window(), "'x' is not a valid integer value.", {{1, 1}}, GetParam().dismiss));
     EXPECT_TRUE(IsWindowEnabled(owner.Window()));
