@@ -1,0 +1,84 @@
+#include "TTestForm.h"
+#include "Win32TestWindows.h"
+
+#include "EConvertError.h"
+#include "PlatformText.h"
+#include "Resources.h"
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TWin32Dispatch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->SetErrorDisplay([this](const std::string& title, const std::string& text) {
+            Shown.push_back(title + ": " + text);
+        });
+    }
+    void TearDown() override { Application->SetErrorDisplay(nullptr); }
+
+    std::vector<std::string> Shown;
+};
+
+} // namespace
+
+// What a click's handler throws goes to the error display from inside the window procedure,
+// and nothing leaves it: the click returns, and the next one runs.
+TEST_F(TWin32Dispatch, AHandlersExceptionGoesToTheErrorDisplay)
+{
+    TTestForm form;
+    int runs = 0;
+    form.Start->SetOnClick([&runs](TObject*) {
+        if (++runs == 1) throw EConvertError("'x' is not a valid integer value");
+        throw 42;
+    });
+    SendMessageW(form.Start->Widget(), BM_CLICK, 0, 0);
+    SendMessageW(form.Start->Widget(), BM_CLICK, 0, 0);
+    DeliverQueued();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"components_win32_tests: 'x' is not a valid integer value.",
+                                               "components_win32_tests: Неизвестная ошибка."}));
+}
+
+// The title is the executable's name by its rule (the first letter as it is, the rest in lower
+// case), whichever separator its path has.
+TEST(TWin32Application, TakesItsTitleFromTheExecutable)
+{
+    struct TCase {
+        const char* Path;
+        const char* Title;
+    };
+    const TCase cases[] = {
+        {"C:\\Program Files\\Factorial\\factorial.exe", "factorial"},
+        {"C:/tools/ABC.EXE", "Abc"},
+        {"D:\\ПРОГРАММА.Тест.exe", "Программа"},
+        {"plain", "plain"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(TApplication::TitleFromExecutable(c.Path), c.Title) << c.Path;
+    EXPECT_EQ(Application->Title(), "components_win32_tests");
+}
+
+// Lower case by Unicode's rules, UTF-8 in and out.
+TEST(TWin32PlatformText, LowersEveryScript)
+{
+    EXPECT_EQ(LowerCase("ABC ÀÉ ЖЁ ΣΩ"), "abc àé жё σω");
+    EXPECT_EQ(LowerCase(""), "");
+}
+
+// The program's resources by name: the form stream begins with its signature.
+TEST(TWin32Resources, ReadsTheProgramsOwnResources)
+{
+    const std::optional<std::string> form = ProgramResource("TTESTFORM");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->substr(0, 4), "TPF0");
+    EXPECT_EQ(ProgramResource("UNKNOWNERROR"), "Неизвестная ошибка");
+    EXPECT_FALSE(ProgramResource("NOSUCHRESOURCE"));
+    EXPECT_EQ(ResourceLocation("TFORM1"), "TFORM1");
+}
