@@ -48,8 +48,9 @@ public:
     }
 
     // Shows the main form and runs the event loop until it is closed; then destroys the
-    // forms and the platform's application.
-    void Run();
+    // forms and the platform's application. Returns the program's exit code: what the loop
+    // ended with, 0 when the main form was closed and 1 when the display went away.
+    int Run();
     void Finalize();
 
     TForm* MainForm() const { return FMainForm; }

@@ -5,6 +5,5 @@ int main(int argc, char** argv)
 {
     Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
-    Application->Run();
-    return 0;
+    return Application->Run();
 }

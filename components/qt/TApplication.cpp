@@ -109,15 +109,19 @@ void TApplication::Initialize(int& argc, char** argv)
     if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
 }
 
-void TApplication::Run()
+int TApplication::Run()
 {
+    int status = 0;
     if (FMainForm) {
         FMainForm->Widget()->show();
         FRunning = true;
-        QApplication::exec();
+        // Qt ends the loop with 1 when it loses the display (the xcb plugin does since 6.11,
+        // where older ones ended the process with that code themselves).
+        status = QApplication::exec();
         FRunning = false;
     }
     Finalize();
+    return status;
 }
 
 void TApplication::ShowErrorBox(const std::string& text, const std::vector<TArgumentSpan>& quoted)

@@ -79,8 +79,9 @@ void TApplication::Initialize(int&, char**)
     FormWindowClass();
 }
 
-void TApplication::Run()
+int TApplication::Run()
 {
+    int status = 0;
     if (FMainForm && FMainForm->Widget()) {
         HWND window = FMainForm->Widget();
         ShowWindow(window, SW_SHOW);
@@ -88,9 +89,12 @@ void TApplication::Run()
         FRunning = true;
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
+        // WM_QUIT carries PostQuitMessage's code.
+        if (message.message == WM_QUIT) status = static_cast<int>(message.wParam);
         FRunning = false;
     }
     Finalize();
+    return status;
 }
 
 void TApplication::ShowErrorBox(const std::string& text, const std::vector<TArgumentSpan>& quoted)
