@@ -19,6 +19,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the window back to its size unless it is maximised or full screen.
+    void Keep();
+
     QWidget& FWindow;
     QSize FSize;
+    bool FKeepPending = false;
 };
