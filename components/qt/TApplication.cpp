@@ -19,6 +19,8 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -54,6 +56,21 @@ QString DesktopFileName(const QString& executable)
 void UseUtf8CharacterType()
 {
     if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+QtMessageHandler QtsHandler = nullptr;
+
+// Qt's Wayland plugin ends the process itself once it has said that the connection is lost:
+// Qt 6.4 with exit code 1, Qt 6.11 with 255. A lost display ends the program with 1 whatever
+// the Qt, so the program ends as soon as the message is out, before Qt does.
+void EndOnALostWaylandConnection(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (QtsHandler) QtsHandler(type, context, text);
+    if (text.startsWith(QLatin1String("The Wayland connection broke")) ||
+        text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
@@ -112,6 +129,7 @@ void TApplication::Initialize(int& argc, char** argv)
 int TApplication::Run()
 {
     int status = 0;
+    if (IsNativeWayland()) QtsHandler = qInstallMessageHandler(EndOnALostWaylandConnection);
     if (FMainForm) {
         FMainForm->Widget()->show();
         FRunning = true;
