@@ -7,7 +7,8 @@
 
 // While it lives, records the accessibility events of the objects of one role, as a screen
 // reader would get them: the kind, and the object's name and whether it showed at that time;
-// and every announcement (Qt 6.8 on), of any object, with its message for the name.
+// and every announcement (Qt 6.8 on), of any object, with its message for the name. An
+// object's destruction is not recorded.
 // Qt hands events on only while accessibility is active: under X with
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, never offscreen.
 class TAccessibleEvents {
@@ -54,6 +55,9 @@ private:
     }
     static void Record(QAccessibleEvent* event)
     {
+        // Sent from the object's destructor (Qt 6.11 sends it from ~QWidget): what is left of
+        // the object may not be asked its role or name, and a screen reader hears nothing of it.
+        if (event->type() == QAccessible::ObjectDestroyed) return;
         QAccessibleInterface* accessible = event->accessibleInterface();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (accessible && event->type() == QAccessible::Announcement) {

@@ -248,6 +248,9 @@ TEST_P(TErrorBoxCarries, TheMessageByteForByteToAssistiveTechnology)
 {
     const QString message = QString::fromUtf8(GetParam().Text);
     TErrorBox box(Title, message, nullptr);
+    // A window's name is read from its platform window (Qt 6.11), as a screen reader reads
+    // a window that exists.
+    box.winId();
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);

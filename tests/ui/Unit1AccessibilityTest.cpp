@@ -13,6 +13,9 @@ namespace {
 TEST(Unit1Accessibility, EachControlHasTheRoleAndNameTheFormGivesIt)
 {
     TForm1 form(nullptr);
+    // A window's name is read from its platform window (Qt 6.11), as a screen reader reads
+    // a window that exists.
+    form.Widget()->winId();
     const struct {
         const TControl* Control;
         QAccessible::Role Role;
