@@ -5,6 +5,7 @@
 #                       exports WINEPREFIX, and ends it all on exit
 #   wintree ARGS...     the reader (WINTREE: its exe), one run per call
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-lookup.bash"
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer dialogs: nothing here needs .NET or HTML.
 export WINEDLLOVERRIDES="mscoree,mshtml="
