@@ -60,9 +60,10 @@ void UseUtf8CharacterType()
 
 QtMessageHandler QtsHandler = nullptr;
 
-// Qt's Wayland plugin ends the process itself once it has said that the connection is lost:
-// Qt 6.4 with exit code 1, Qt 6.11 with 255. A lost display ends the program with 1 whatever
-// the Qt, so the program ends as soon as the message is out, before Qt does.
+// Qt's Wayland plugin ends the process itself once it has said that the connection is lost,
+// with a code of its own: 1 for a compositor gone, but 255 on Qt 6.11 for a connection the
+// compositor ended over a protocol error. A lost display ends the program with 1 whatever the
+// Qt and the cause, so the program ends as soon as the message is out, before Qt does.
 void EndOnALostWaylandConnection(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (QtsHandler) QtsHandler(type, context, text);
