@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/in-debian13 and scripts/in-debian-testing: runs a command inside a
 # Debian root made with debootstrap, on a copy of this project, as a new user of a fresh
 # machine of that release would.
