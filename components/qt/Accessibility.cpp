@@ -1,5 +1,5 @@
-#include "Accessibility.h"
 
+#include "QtPrivate.h"
 #include "TAccessibleObject.h"
 
 #include <QAccessible>

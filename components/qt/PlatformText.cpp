@@ -1,6 +1,6 @@
 #include "PlatformText.h"
 
-#include "QtText.h"
+#include "QtPrivate.h"
 
 const std::string_view PathSeparators = "/";
 

@@ -1,6 +1,4 @@
-#include "QtFont.h"
-
-#include "QtText.h"
+#include "QtPrivate.h"
 
 QFont ToQFont(const TFont& font, const QFont& base)
 {

@@ -1,6 +1,6 @@
 #include "Resources.h"
 
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QFile>
 

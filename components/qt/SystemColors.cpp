@@ -1,7 +1,7 @@
-#include "SystemColors.h"
 
 #include "EFormError.h"
 #include "FormColors.h"
+#include "QtPrivate.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "TAnnouncement.h"
 
-#include "Accessibility.h"
+#include "QtPrivate.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

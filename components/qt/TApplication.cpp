@@ -1,12 +1,11 @@
 #include "TApplication.h"
 
-#include "Platform.h"
-#include "QtText.h"
+#include "ErrorBoxText.h"
+#include "QtPrivate.h"
 #include "Resources.h"
 #include "TErrorBox.h"
 #include "TForm.h"
 #include "TQtStartup.h"
-#include "XServerReachable.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,12 +26,6 @@
 #include <langinfo.h>
 
 namespace {
-
-// The UTF-16 length of a UTF-8 text.
-qsizetype Utf16Length(std::string_view text)
-{
-    return ToQString(text).size();
-}
 
 // The program's choices come as resources of its own; empty when it makes none.
 QString ProgramChoice(std::string_view name)
@@ -155,9 +148,8 @@ void TApplication::ShowErrorBox(const std::string& text, const std::vector<TArgu
     // still there afterwards goes here.
     const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
     const auto remove = qScopeGuard([&box] { delete box.data(); });
-    const std::string_view shown = text;
-    for (const TArgumentSpan& span : quoted)
-        box->IsolateWhenDrawn(Utf16Length(shown.substr(0, span.Start)), Utf16Length(shown.substr(span.Start, span.Length)));
+    for (const TTextRange& range : Utf16Ranges(text, quoted))
+        box->IsolateWhenDrawn(static_cast<qsizetype>(range.Start), static_cast<qsizetype>(range.Length));
     box->exec();
     if (window) window->activateWindow();
 }

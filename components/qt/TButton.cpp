@@ -1,7 +1,7 @@
 #include "TButton.h"
 
 #include "EventDispatch.h"
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "TCheckBox.h"
 
 #include "EventDispatch.h"
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QCheckBox>
 

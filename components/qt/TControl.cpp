@@ -1,7 +1,6 @@
 #include "TControl.h"
 
-#include "QtFont.h"
-#include "SystemColors.h"
+#include "QtPrivate.h"
 
 #include <QPalette>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "TEdit.h"
 
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "TErrorBox.h"
 
-#include "Accessibility.h"
-#include "Platform.h"
+#include "ErrorBoxText.h"
+#include "QtPrivate.h"
 #include "TLeftToRightLabel.h"
 #include "TTitleBar.h"
 
@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +27,9 @@
 #include <algorithm>
 
 namespace {
+
+// Plain line breaks, and the button's text alone.
+constexpr TRuledCopyLayout CopyLayout{u"\n", u""};
 
 // A dialog with a title and a close button. On native Wayland Qt's own frame would add
 // minimise and maximise whatever the flags say, so there the box draws a frame of its own.
@@ -142,16 +146,20 @@ bool TErrorBox::OwnFrame() const
 
 void TErrorBox::paintEvent(QPaintEvent* event)
 {
-    QDialog::paintEvent(event);
-    if (!OwnFrame()) return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    AtQtBoundary([this, event] {
+        QDialog::paintEvent(event);
+        if (!OwnFrame()) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    });
 }
 
 void TErrorBox::setVisible(bool visible)
 {
-    if (visible && !isVisible() && parentWidget()) CentreOver(*parentWidget()->window());
+    AtQtBoundary([this, visible] {
+        if (visible && !isVisible() && parentWidget()) CentreOver(*parentWidget()->window());
+    });
     QDialog::setVisible(visible);
     if (!visible && FLoop) FLoop->exit();
 }
@@ -167,19 +175,26 @@ int TErrorBox::exec()
         return -1;
     }
     const bool wasModal = testAttribute(Qt::WA_ShowModal);
-    setAttribute(Qt::WA_ShowModal, true);
-    setResult(Rejected);
-    QEventLoop loop;
-    FLoop = &loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     const QPointer<TErrorBox> alive = this;
-    show();
-    // Done already while it was being shown: a loop told to end before it runs would not.
-    if (alive && isVisible()) loop.exec(QEventLoop::DialogExec);
-    if (!alive) return Rejected;
-    FLoop = nullptr;
-    setAttribute(Qt::WA_ShowModal, wasModal);
-    return result();
+    // However the loop ends, the box is left as it was found.
+    const auto restore = qScopeGuard([&] {
+        if (!alive) return;
+        FLoop = nullptr;
+        setAttribute(Qt::WA_ShowModal, wasModal);
+    });
+    return AtQtBoundary(
+        [&] {
+            setAttribute(Qt::WA_ShowModal, true);
+            setResult(Rejected);
+            QEventLoop loop;
+            FLoop = &loop;
+            connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+            show();
+            // Done already while it was being shown: a loop told to end before it runs would not.
+            if (alive && isVisible()) loop.exec(QEventLoop::DialogExec);
+            return alive ? result() : int(Rejected);
+        },
+        int(Rejected));
 }
 
 // Qt's own placement works out where the frame should go and hands it on, on X11, as the
@@ -208,13 +223,13 @@ void TErrorBox::IsolateWhenDrawn(qsizetype start, qsizetype length)
 
 QAccessibleInterface* TErrorBox::CreateAccessibleInterface()
 {
-    return new QAccessibleWidget(this, QAccessible::AlertMessage);
+    return AtQtBoundary([this]() -> QAccessibleInterface* { return new QAccessibleWidget(this, QAccessible::AlertMessage); });
 }
 
 QString TErrorBox::ClipboardText() const
 {
-    const QString rule = "---------------------------\n";
-    return rule + windowTitle() + "\n" + rule + FText + "\n" + rule + "OK\n" + rule;
+    const QString title = windowTitle();
+    return ToQString(RuledCopy(ToUtf16(title), ToUtf16(FText), CopyLayout));
 }
 
 // The button would move the focus on the arrows, and there is nowhere else for it to go:
@@ -228,10 +243,11 @@ bool TErrorBox::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// A copy without the memory for it copies nothing.
 void TErrorBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ClipboardText());
+        AtQtBoundary([this] { QGuiApplication::clipboard()->setText(ClipboardText()); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -242,8 +258,10 @@ void TErrorBox::keyPressEvent(QKeyEvent* event)
 void TErrorBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    AtQtBoundary([this] {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
 }
 
 // A window manager that offers to minimise a dialog anyway (openbox and kwin do, whatever
@@ -253,7 +271,7 @@ void TErrorBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(this, [this] { ComeBack(); }, Qt::QueuedConnection);
+        AtQtBoundary([this] { QMetaObject::invokeMethod(this, [this] { ComeBack(); }, Qt::QueuedConnection); });
 }
 
 void TErrorBox::ComeBack()

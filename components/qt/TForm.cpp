@@ -1,8 +1,6 @@
 #include "TForm.h"
 
-#include "Accessibility.h"
-#include "Platform.h"
-#include "QtText.h"
+#include "QtPrivate.h"
 #include "TAnnouncement.h"
 #include "TFormWindow.h"
 #include "TOpenFixedFrame.h"

@@ -1,6 +1,6 @@
 #include "TLabel.h"
 
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QLabel>
 

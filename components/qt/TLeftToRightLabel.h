@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLabel>
-#include <QList>
+#include "ErrorBoxText.h"
 
-#include <utility>
+#include <QLabel>
+
+#include <vector>
 
 // A plain-text label laid out left to right whatever its text: QLabel takes the direction from
 // the first strong character, so a text opening with a right-to-left mark would read from its
@@ -31,5 +32,5 @@ private:
     // The size of the drawn text within the width (no bound below 0), margins included.
     QSize SizeWithin(int width) const;
 
-    QList<std::pair<qsizetype, qsizetype>> FIsolated;
+    std::vector<TTextRange> FIsolated;
 };

@@ -1,6 +1,6 @@
 #include "TMemo.h"
 
-#include "Accessibility.h"
+#include "QtPrivate.h"
 #include "TMemoEditor.h"
 #include "TMemoLines.h"
 

@@ -1,5 +1,7 @@
 #include "TMemoAccessible.h"
 
+#include "QtPrivate.h"
+
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QRect>
@@ -102,8 +104,10 @@ int TMemoAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QString TMemoAccessible::text(QAccessible::Text t) const
 {
-    QAccessibleInterface* qt = Wrapped();
-    return qt ? qt->text(t) : QString();
+    return AtQtBoundary([this, t] {
+        QAccessibleInterface* qt = Wrapped();
+        return qt ? qt->text(t) : QString();
+    });
 }
 
 void TMemoAccessible::setText(QAccessible::Text t, const QString& text)
@@ -195,8 +199,10 @@ void TMemoAccessible::setCursorPosition(int position)
 
 QString TMemoAccessible::text(int startOffset, int endOffset) const
 {
-    QAccessibleTextInterface* qt = QtText();
-    return qt ? qt->text(startOffset, endOffset) : QString();
+    return AtQtBoundary([this, startOffset, endOffset] {
+        QAccessibleTextInterface* qt = QtText();
+        return qt ? qt->text(startOffset, endOffset) : QString();
+    });
 }
 
 bool TMemoAccessible::InText(int offset) const
@@ -221,40 +227,46 @@ QString Line(const QTextBlock& block, int* startOffset, int* endOffset)
 QString TMemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                           int* endOffset) const
 {
-    QAccessibleTextInterface* qt = QtText();
     *startOffset = *endOffset = -1;
-    if (!qt) return QString();
-    if (boundaryType != QAccessible::LineBoundary || !InText(offset))
-        return qt->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    const QTextBlock before = FEditor->document()->findBlock(offset).previous();
-    if (before.isValid()) return Line(before, startOffset, endOffset);
-    *startOffset = *endOffset = 0;
-    return QString();
+    return AtQtBoundary([&] {
+        QAccessibleTextInterface* qt = QtText();
+        if (!qt) return QString();
+        if (boundaryType != QAccessible::LineBoundary || !InText(offset))
+            return qt->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        const QTextBlock before = FEditor->document()->findBlock(offset).previous();
+        if (before.isValid()) return Line(before, startOffset, endOffset);
+        *startOffset = *endOffset = 0;
+        return QString();
+    });
 }
 
 QString TMemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                          int* endOffset) const
 {
-    QAccessibleTextInterface* qt = QtText();
     *startOffset = *endOffset = -1;
-    if (!qt) return QString();
-    if (boundaryType != QAccessible::LineBoundary || !InText(offset))
-        return qt->textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const QTextBlock after = FEditor->document()->findBlock(offset).next();
-    if (after.isValid()) return Line(after, startOffset, endOffset);
-    *startOffset = *endOffset = FEditor->document()->characterCount() - 1;
-    return QString();
+    return AtQtBoundary([&] {
+        QAccessibleTextInterface* qt = QtText();
+        if (!qt) return QString();
+        if (boundaryType != QAccessible::LineBoundary || !InText(offset))
+            return qt->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        const QTextBlock after = FEditor->document()->findBlock(offset).next();
+        if (after.isValid()) return Line(after, startOffset, endOffset);
+        *startOffset = *endOffset = FEditor->document()->characterCount() - 1;
+        return QString();
+    });
 }
 
 QString TMemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                       int* endOffset) const
 {
-    QAccessibleTextInterface* qt = QtText();
     *startOffset = *endOffset = -1;
-    if (!qt) return QString();
-    if (boundaryType != QAccessible::LineBoundary || !InText(offset))
-        return qt->textAtOffset(offset, boundaryType, startOffset, endOffset);
-    return Line(FEditor->document()->findBlock(offset), startOffset, endOffset);
+    return AtQtBoundary([&] {
+        QAccessibleTextInterface* qt = QtText();
+        if (!qt) return QString();
+        if (boundaryType != QAccessible::LineBoundary || !InText(offset))
+            return qt->textAtOffset(offset, boundaryType, startOffset, endOffset);
+        return Line(FEditor->document()->findBlock(offset), startOffset, endOffset);
+    });
 }
 
 int TMemoAccessible::characterCount() const
@@ -283,6 +295,8 @@ void TMemoAccessible::scrollToSubstring(int startIndex, int endIndex)
 QString TMemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = -1;
-    QAccessibleTextInterface* qt = QtText();
-    return qt ? qt->attributes(offset, startOffset, endOffset) : QString();
+    return AtQtBoundary([&] {
+        QAccessibleTextInterface* qt = QtText();
+        return qt ? qt->attributes(offset, startOffset, endOffset) : QString();
+    });
 }

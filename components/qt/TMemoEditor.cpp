@@ -1,6 +1,7 @@
 #include "TMemoEditor.h"
 
 #include "CanAllocate.h"
+#include "QtPrivate.h"
 #include "TMemoAccessible.h"
 #include "TSelectionMimeData.h"
 

@@ -1,7 +1,7 @@
 #include "TMemoLines.h"
 
 #include "CanAllocate.h"
-#include "QtText.h"
+#include "QtPrivate.h"
 
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>

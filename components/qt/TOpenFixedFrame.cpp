@@ -1,5 +1,7 @@
 #include "TOpenFixedFrame.h"
 
+#include "QtPrivate.h"
+
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "TQtStartup.h"
 
+#include "QtPrivate.h"
+
 #include <QByteArray>
 #include <QMessageLogContext>
 #include <QString>

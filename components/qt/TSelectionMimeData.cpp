@@ -1,6 +1,7 @@
 #include "TSelectionMimeData.h"
 
 #include "CanAllocate.h"
+#include "QtPrivate.h"
 
 #include <QStringList>
 

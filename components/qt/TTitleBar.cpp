@@ -1,5 +1,7 @@
 #include "TTitleBar.h"
 
+#include "QtPrivate.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "XServerReachable.h"
+#include "QtPrivate.h"
 
 #include <charconv>
 #include <cstddef>

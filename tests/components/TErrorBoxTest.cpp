@@ -1,7 +1,7 @@
 #include "TErrorBox.h"
 
-#include "Platform.h"
-
+#include "ErrorBoxText.h"
+#include "QtPrivate.h"
 #include "ShowActive.h"
 #include "TableRow.h"
 
@@ -268,8 +268,7 @@ TEST_P(TErrorBoxCarries, TheMessageByteForByteOnCtrlC)
     ASSERT_TRUE(ShowActive(box));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    const QString rule = "---------------------------\n";
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), rule + Title + "\n" + rule + message + "\n" + rule + "OK\n" + rule);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(RuledCopy(ToUtf16(Title), ToUtf16(message), {u"\n", u""})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, TErrorBoxCarries, Messages, RowName);

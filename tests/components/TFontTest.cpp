@@ -1,5 +1,5 @@
-#include "QtFont.h"
 
+#include "QtPrivate.h"
 #include "TableRow.h"
 
 #include <QFont>

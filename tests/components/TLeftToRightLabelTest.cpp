@@ -72,7 +72,16 @@ TEST(TLeftToRightLabel, DrawsAPartOutsideTheTextAsFarAsTheTextGoes)
     TLeftToRightLabel label("'\u202E3'");
     label.IsolateWhenDrawn(1, 100);
     EXPECT_EQ(label.text(), "'\u202E3'");
-    EXPECT_EQ(label.DrawnText(), "'\u2068\u202E3'\u2069");
+    EXPECT_EQ(label.DrawnText(), "'\u2068\u202E3'\u202C\u2069");
+}
+
+// A part of negative start or length is taken from the text's start, or as empty.
+TEST(TLeftToRightLabel, DrawsAPartBeforeTheTextFromItsStart)
+{
+    TLeftToRightLabel label("\u202E3");
+    label.IsolateWhenDrawn(-5, 1);
+    label.IsolateWhenDrawn(1, -2);
+    EXPECT_EQ(label.DrawnText(), "\u2068\u202E\u202C\u20693");
 }
 
 } // namespace

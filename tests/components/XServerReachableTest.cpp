@@ -1,6 +1,6 @@
 // Whether an X server answers, asked of real sockets: a listening one, one nobody listens
 // on any more, and none.
-#include "XServerReachable.h"
+#include "QtPrivate.h"
 
 #include <gtest/gtest.h>
 

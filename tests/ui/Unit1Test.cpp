@@ -1,3 +1,4 @@
+#include "ErrorBoxText.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
 #include "Unit1.h"
@@ -199,9 +200,9 @@ TEST_P(TForm1Quotes, AnEntryWithoutRearrangingTheSentence)
 
     const QString message = "'" + entry + "' is not a valid integer value.";
     EXPECT_EQ(hostile.Text, message);
-    const QString rule = "---------------------------\n";
     EXPECT_EQ(hostile.Spoken, message);
-    EXPECT_EQ(hostile.Copied, rule + hostile.Title + "\n" + rule + message + "\n" + rule + "OK\n" + rule);
+    EXPECT_EQ(hostile.Copied, QString::fromStdU16String(RuledCopy(hostile.Title.toStdU16String(), message.toStdU16String(),
+                                                                  {u"\n", u""})));
     ASSERT_FALSE(plain.Drawn.isNull());
     EXPECT_TRUE(hostile.Drawn == plain.Drawn) << "the sentence is drawn otherwise";
 }

@@ -4,7 +4,7 @@
 // error shown: in the error box (whose text this program prints, then presses OK) once Qt
 // is up, on standard error before.
 #include "FormLoading.h"
-#include "SystemColors.h"
+#include "QtPrivate.h"
 #include "TApplication.h"
 #include "TErrorBox.h"
 #include "TForm.h"
