@@ -1,6 +1,6 @@
 #include "PlatformText.h"
 
-#include "Win32Text.h"
+#include "Win32Private.h"
 
 #include <windows.h>
 

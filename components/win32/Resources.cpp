@@ -1,6 +1,6 @@
 #include "Resources.h"
 
-#include "Win32Text.h"
+#include "Win32Private.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "SystemColors.h"
+#include "Win32Private.h"
 
 #include "EFormError.h"
 #include "FormColors.h"

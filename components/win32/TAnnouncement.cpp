@@ -1,5 +1,7 @@
 #include "TAnnouncement.h"
 
+#include "Win32Private.h"
+
 void TAnnouncement::Announce(std::string_view text)
 {
     FText = text;

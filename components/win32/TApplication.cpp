@@ -3,8 +3,7 @@
 #include "Resources.h"
 #include "TErrorBox.h"
 #include "TForm.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <windows.h>
 
@@ -45,8 +44,7 @@ std::string ExecutablePath()
 void BecomeDpiAware()
 {
     using TSetAwareness = BOOL(WINAPI*)(HANDLE);
-    const auto setAwareness = reinterpret_cast<TSetAwareness>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const auto setAwareness = SystemFunction<TSetAwareness>(L"user32.dll", "SetProcessDpiAwarenessContext");
     if (setAwareness) setAwareness(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // per monitor, v2
 }
 
@@ -75,8 +73,13 @@ void TApplication::Initialize(int&, char**)
     FTitle = TitleFromExecutable(ExecutablePath());
     const std::string unknownError = ProgramChoice("UNKNOWNERROR");
     if (!unknownError.empty()) FUnknownError = unknownError;
-    // Registered now, so that every form has the program's icon.
-    FormWindowClass();
+    // Registered now, so that every form has the program's icon; a program that cannot have
+    // forms ends here, with the box saying why.
+    try {
+        FormWindowClass();
+    } catch (...) {
+        StartupFailed(std::current_exception());
+    }
 }
 
 int TApplication::Run()

@@ -1,29 +1,25 @@
 #include "TCheckBox.h"
 
 #include "EventDispatch.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 // BN_CLICKED comes of the user's click or Space only: a change the program makes is no click.
 TCheckBox::TCheckBox(TComponent* owner)
     : TControl(owner, CreateControlWindow(owner, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP))
 {
-    FilterMessages(Widget(), [this](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-        if (message != WM_CONTROL_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
+    FilterClicks(Widget(), [this] {
         if (FOnClick) DispatchEvent(FOnClick, this);
-        result = 0;
-        return true;
     });
 }
 
 std::string TCheckBox::Caption() const
 {
-    return ToUtf8(WindowText(Widget()));
+    return ControlText(Widget());
 }
 
 void TCheckBox::SetCaption(std::string_view caption)
 {
-    if (HWND box = Widget()) SetWindowTextW(box, ToWide(caption).c_str());
+    SetControlText(Widget(), caption);
 }
 
 bool TCheckBox::Checked() const

@@ -1,8 +1,6 @@
 #include "TControl.h"
 
-#include "SystemColors.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <commctrl.h>
 
@@ -144,9 +142,17 @@ TControl::TControl(TComponent* owner, TNativeWidgetOwner widget)
     : TComponent(owner), FWidget(std::make_unique<TWidgetWatch>())
 {
     FWidget->Control = this;
+    if (!widget) return;
+    // Unwatched, the window's destruction would go unseen and leave a stale handle here: the
+    // control is not made, and takes its window with it.
+    if (!SetWindowSubclass(widget, &TWidgetWatch::Procedure, TWidgetWatch::SubclassId,
+                           reinterpret_cast<DWORD_PTR>(FWidget.get()))) {
+        const DWORD error = GetLastError();
+        DestroyWindow(widget);
+        SetLastError(error);
+        ThrowLastError("A control's window could not be watched");
+    }
     FWidget->Widget = widget;
-    if (widget) SetWindowSubclass(widget, &TWidgetWatch::Procedure, TWidgetWatch::SubclassId,
-                                  reinterpret_cast<DWORD_PTR>(FWidget.get()));
 }
 
 TControl::~TControl()

@@ -1,7 +1,6 @@
 #include "TEdit.h"
 
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 TEdit::TEdit(TComponent* owner)
     : TControl(owner, CreateControlWindow(owner, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE))
@@ -10,10 +9,10 @@ TEdit::TEdit(TComponent* owner)
 
 std::string TEdit::Text() const
 {
-    return ToUtf8(WindowText(Widget()));
+    return ControlText(Widget());
 }
 
 void TEdit::SetText(std::string_view text)
 {
-    if (HWND edit = Widget()) SetWindowTextW(edit, ToWide(text).c_str());
+    SetControlText(Widget(), text);
 }

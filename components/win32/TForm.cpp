@@ -2,8 +2,7 @@
 
 #include "TAnnouncement.h"
 #include "TApplication.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,9 +14,11 @@ constexpr wchar_t FocusProperty[] = L"FormFocus";
 
 HWND MakeWindow()
 {
-    return CreateWindowExW(0, FormWindowClass(), L"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const HWND window = CreateWindowExW(0, FormWindowClass(), L"", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) ThrowLastError("A form's window could not be made");
+    return window;
 }
 
 TForm* FormOf(HWND window)
@@ -134,12 +135,12 @@ void TForm::Announce(std::string_view text)
 
 std::string TForm::Caption() const
 {
-    return ToUtf8(WindowText(Widget()));
+    return ControlText(Widget());
 }
 
 void TForm::SetCaption(std::string_view caption)
 {
-    if (HWND window = Widget()) SetWindowTextW(window, ToWide(caption).c_str());
+    SetControlText(Widget(), caption);
 }
 
 void TForm::Loaded()

@@ -1,7 +1,6 @@
 #include "TLabel.h"
 
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 namespace {
 
@@ -32,14 +31,14 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, MakeLabel(owner)) {}
 
 std::string TLabel::Caption() const
 {
-    return ToUtf8(WindowText(Widget()));
+    return ControlText(Widget());
 }
 
 void TLabel::SetCaption(std::string_view caption)
 {
     HWND label = Widget();
     if (!label) return;
-    SetWindowTextW(label, ToWide(caption).c_str());
+    SetControlText(label, caption);
     ApplyBounds();
 }
 

@@ -1,7 +1,7 @@
 #include "TMemo.h"
 
 #include "TMemoLines.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <commctrl.h>
 

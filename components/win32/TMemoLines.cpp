@@ -2,8 +2,7 @@
 
 #include "CanAllocate.h"
 #include "TControl.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,8 +1,9 @@
-// The error box's tests: its copy, the text it draws, and the box itself driven by real input.
+// The error box's tests: the text it draws, and the box itself driven by real input.
 #include "TErrorBox.h"
 
+#include "ErrorBoxText.h"
 #include "TableRow.h"
-#include "Win32Text.h"
+#include "Win32Private.h"
 
 #include <windows.h>
 
@@ -17,108 +18,6 @@
 #include <vector>
 
 namespace {
-
-using TRanges = std::vector<TErrorBox::TRange>;
-
-struct TCopyCase : TTableRow {
-    std::wstring title;
-    std::wstring text;
-    std::wstring copied;
-};
-
-class TErrorBoxCopies : public testing::TestWithParam<TCopyCase> {};
-
-TEST_P(TErrorBoxCopies, InTheRuledLayoutOfWindowsOwnBox)
-{
-    EXPECT_EQ(TErrorBox::ClipboardText(GetParam().title, GetParam().text), GetParam().copied);
-}
-
-#define RULE L"---------------------------\r\n"
-
-INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxCopies, testing::Values(
-    TCopyCase{{"Conversion"}, L"Factorial", L"'x' is not a valid integer value.",
-              RULE L"Factorial\r\n" RULE L"'x' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
-    TCopyCase{{"EmptyEntry"}, L"Factorial", L"'' is not a valid integer value.",
-              RULE L"Factorial\r\n" RULE L"'' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
-    // The message as it is: no isolates, the ampersand and the controls as typed.
-    TCopyCase{{"HostileEntry"}, L"Abc", L"'\u202E&x\u2069\u202C' is not a valid integer value.",
-              RULE L"Abc\r\n" RULE L"'\u202E&x\u2069\u202C' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
-    TCopyCase{{"Cyrillic"}, L"Факториал", L"'Число' is not a valid integer value.",
-              RULE L"Факториал\r\n" RULE L"'Число' is not a valid integer value.\r\n" RULE L"OK   \r\n" RULE},
-    TCopyCase{{"LineBreakKept"}, L"T", L"a\r\nb", RULE L"T\r\n" RULE L"a\r\nb\r\n" RULE L"OK   \r\n" RULE},
-    TCopyCase{{"Nothing"}, L"", L"", RULE L"\r\n" RULE L"\r\n" RULE L"OK   \r\n" RULE}),
-    RowName);
-
-#undef RULE
-
-struct TDrawCase : TTableRow {
-    std::wstring text;
-    TRanges ranges;
-    std::wstring drawn;
-};
-
-class TErrorBoxDraws : public testing::TestWithParam<TDrawCase> {};
-
-TEST_P(TErrorBoxDraws, TheQuotedPartIsolated)
-{
-    EXPECT_EQ(TErrorBox::DrawnText(GetParam().text, GetParam().ranges), GetParam().drawn);
-}
-
-// FSI … PDI around the part; PDF closes an embedding or override, PDI an isolate.
-INSTANTIATE_TEST_SUITE_P(Parts, TErrorBoxDraws, testing::Values(
-    TDrawCase{{"Override"}, L"'\u202E3' is not a valid integer value.", {{1, 2}},
-              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
-    TDrawCase{{"RightToLeftIsolate"}, L"'\u20673' is not a valid integer value.", {{1, 2}},
-              L"'\u2068\u20673\u2069\u2069' is not a valid integer value."},
-    TDrawCase{{"StrayPopIsolate"}, L"'\u2069\u202E3' is not a valid integer value.", {{1, 3}},
-              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
-    TDrawCase{{"StrayPopFormatting"}, L"'\u202C\u202E3' is not a valid integer value.", {{1, 3}},
-              L"'\u2068\u202E3\u202C\u2069' is not a valid integer value."},
-    TDrawCase{{"PopFormattingCannotCloseAnIsolate"}, L"'\u2067\u202C3'", {{1, 3}}, L"'\u2068\u20673\u2069\u2069'"},
-    TDrawCase{{"ClosedInsideKeptAsTyped"}, L"'\u202Ea\u202C\u2067b\u2069'", {{1, 6}},
-              L"'\u2068\u202Ea\u202C\u2067b\u2069\u2069'"},
-    TDrawCase{{"NestedOpeningsClosedInnermostFirst"}, L"'\u202B\u2066\u202Dx'", {{1, 4}},
-              L"'\u2068\u202B\u2066\u202Dx\u202C\u2069\u202C\u2069'"},
-    TDrawCase{{"PopIsolateClosesTheEmbeddingsInsideIt"}, L"'\u2067\u202Ea\u2069\u202Eb'", {{1, 6}},
-              L"'\u2068\u2067\u202Ea\u2069\u202Eb\u202C\u2069'"},
-    TDrawCase{{"RightToLeftLetters"}, L"'\u05D0\u05D1' is not a valid integer value.", {{1, 2}},
-              L"'\u2068\u05D0\u05D1\u2069' is not a valid integer value."},
-    TDrawCase{{"AtTheStart"}, L"\u202Eabc is bad.", {{0, 4}}, L"\u2068\u202Eabc\u202C\u2069 is bad."},
-    TDrawCase{{"AtTheEnd"}, L"bad: \u2067abc", {{5, 4}}, L"bad: \u2068\u2067abc\u2069\u2069"},
-    TDrawCase{{"EmptyEntry"}, L"'' is not a valid integer value. \u202E", {{1, 0}},
-              L"'' is not a valid integer value. \u202E"},
-    TDrawCase{{"ParagraphSeparator"}, L"'\u202E1\u20292'", {{1, 4}}, L"'\u2068\u202E1\u202C\u2069\u2029\u20682\u2069'"},
-    TDrawCase{{"LineBreak"}, L"'\u202E1\r\n2'", {{1, 5}}, L"'\u2068\u202E1\u202C\u2069\r\n\u20682\u2069'"},
-    TDrawCase{{"TwoParts"}, L"'\u202E1' or '\u202B2'", {{1, 2}, {9, 2}},
-              L"'\u2068\u202E1\u202C\u2069' or '\u2068\u202B2\u202C\u2069'"},
-    TDrawCase{{"RangeBeyondTheText"}, L"'\u202E", {{1, 100}, {50, 3}}, L"'\u2068\u202E\u202C\u2069"},
-    // Nothing could turn: no isolates, which Wine's text drawing would show as boxes.
-    TDrawCase{{"LeftToRightEntry"}, L"'x&y 12' is not a valid integer value.", {{1, 6}},
-              L"'x&y 12' is not a valid integer value."},
-    TDrawCase{{"CyrillicEntry"}, L"'Пуск' is not a valid integer value.", {{1, 4}}, L"'Пуск' is not a valid integer value."}),
-    RowName);
-
-struct TRangesCase : TTableRow {
-    std::string text;
-    std::vector<TArgumentSpan> quoted;
-    TRanges ranges;
-};
-
-class TErrorBoxRanges : public testing::TestWithParam<TRangesCase> {};
-
-TEST_P(TErrorBoxRanges, FromBytesToUtf16)
-{
-    EXPECT_EQ(TErrorBox::Utf16Ranges(GetParam().text, GetParam().quoted), GetParam().ranges);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxRanges, testing::Values(
-    TRangesCase{{"Ascii"}, "'x' is", {{1, 1}}, {{1, 1}}},
-    TRangesCase{{"TwoBytesAUnit"}, "'\u0436\u0436' is", {{1, 4}}, {{1, 2}}},
-    TRangesCase{{"AfterThreeBytes"}, "\u202E'x'", {{4, 1}}, {{2, 1}}},
-    TRangesCase{{"FourBytesTwoUnits"}, "'\U0001F600' is", {{1, 4}}, {{1, 2}}},
-    TRangesCase{{"Empty"}, "'' is", {{1, 0}}, {{1, 0}}},
-    TRangesCase{{"ClampedToTheText"}, "'x'", {{1, 10}, {10, 2}}, {{1, 2}, {3, 0}}}),
-    RowName);
 
 // A line drawn as the box draws it, in the message font.
 struct TPicture {
@@ -187,7 +86,7 @@ std::optional<int> Find(const TPicture& picture, const TPicture& piece, int from
 
 struct THostileCase : TTableRow {
     std::wstring text;
-    TErrorBox::TRange part;
+    TTextRange part;
 };
 
 class TErrorBoxKeepsTheSentence : public testing::TestWithParam<THostileCase> {};
@@ -200,7 +99,7 @@ TEST_P(TErrorBoxKeepsTheSentence, AsItStandsWhateverTheEntryHolds)
     const TPicture after = Drawing(hostile.substr(start + length));
     // Drawn as it is, the entry turns the words after it: the check can tell.
     ASSERT_FALSE(Find(Drawing(hostile), after, before.TextWidth));
-    const TPicture drawn = Drawing(TErrorBox::DrawnText(hostile, {GetParam().part}));
+    const TPicture drawn = Drawing(ToWide(QuotesIsolated(ToUtf16(hostile), {GetParam().part})));
     EXPECT_TRUE(Holds(drawn, before, 0));
     EXPECT_TRUE(Find(drawn, after, before.TextWidth));
 }
@@ -471,9 +370,8 @@ TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
     EXPECT_TRUE(hasIcon);
     EXPECT_TRUE(focusOnOk);
     EXPECT_FALSE(ownerTookInput);
-    EXPECT_EQ(copied, L"---------------------------\r\nTErrorBoxTest\r\n---------------------------\r\n"
-                      L"'&x\u202E' is not a valid integer value.\r\n---------------------------\r\nOK   \r\n"
-                      L"---------------------------\r\n");
+    // As Windows' own box copies it: CR LF, and three blanks after the button.
+    EXPECT_EQ(copied, ToWide(RuledCopy(ToUtf16(WideTitle), ToUtf16(message), {u"\r\n", u"   "})));
     EXPECT_NEAR((box.left + box.right) / 2, (over.left + over.right) / 2, 1);
     EXPECT_NEAR((box.top + box.bottom) / 2, (over.top + over.bottom) / 2, 1);
 }

@@ -1,7 +1,6 @@
 #include "TTestForm.h"
+#include "Win32Private.h"
 #include "Win32TestWindows.h"
-
-#include "Win32Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TTestForm.h"
+#include "Win32Private.h"
 #include "Win32TestWindows.h"
 
 #include "StartCommand.h"
-#include "Win32Text.h"
 
 #include <gtest/gtest.h>
 

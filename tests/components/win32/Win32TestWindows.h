@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Win32Window.h"
+#include "Win32Private.h"
 
 #include <commctrl.h>
 
