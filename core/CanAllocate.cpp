@@ -3,6 +3,7 @@
 #include "CanMapBlock.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -25,4 +26,9 @@ bool CanAllocate(std::size_t bytes) noexcept
     // Asked of the system without going through malloc, whose heap would keep pages and move
     // its thresholds after a large block given back.
     return CanMapBlock(bytes);
+}
+
+bool CanAllocateSize(std::int64_t bytes) noexcept
+{
+    return bytes >= 0 && std::in_range<std::size_t>(bytes) && CanAllocate(static_cast<std::size_t>(bytes));
 }

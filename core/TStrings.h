@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // An ordered list of text lines (UTF-8), whatever holds them.
 // Add appends one line after the last. A list that shows its lines as text, as a text area
@@ -29,9 +28,7 @@ public:
     // text and a string of its own.
     virtual bool HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
     {
-        const std::int64_t bytes = textBytes + lineCount * 2 * std::int64_t{sizeof(std::string)};
-        // Where size_t has 32 bits, more than it holds is never to be had.
-        return std::in_range<std::size_t>(bytes) && CanAllocate(static_cast<std::size_t>(bytes));
+        return CanAllocateSize(textBytes + lineCount * 2 * std::int64_t{sizeof(std::string)});
     }
 
     // Brackets a run of changes that its viewer may take as one; the brackets nest.

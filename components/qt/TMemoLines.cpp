@@ -121,7 +121,7 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
     constexpr std::int64_t LayoutRoom = 1 << 20;
     const std::int64_t characters = textBytes + lineCount;
     const std::int64_t layout = std::min(characters * LayoutBytesPerCharacter, LayoutRoom);
-    return CanAllocate(static_cast<std::size_t>(characters * BytesPerCharacter + lineCount * BytesPerLine + layout));
+    return CanAllocateSize(characters * BytesPerCharacter + lineCount * BytesPerLine + layout);
 }
 
 int TMemoLines::Count() const

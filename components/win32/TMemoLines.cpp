@@ -156,8 +156,7 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
     const std::int64_t bytes =
         characters * (EditBytesPerCharacter + GatheredBytesPerCharacter + LayoutBytesPerCharacter) +
         lineCount * BytesPerLine;
-    // Where size_t has 32 bits, more than it holds is never to be had.
-    return std::in_range<std::size_t>(bytes) && CanAllocate(static_cast<std::size_t>(bytes));
+    return CanAllocateSize(bytes);
 }
 
 int TMemoLines::Count() const
