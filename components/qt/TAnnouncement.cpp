@@ -71,7 +71,7 @@ void TAnnouncement::Announce(const QString& text)
 
 QAccessibleInterface* TAnnouncement::CreateAccessibleInterface()
 {
-    return new TAnnouncementAccessible(*this);
+    return AtQtBoundary([this]() -> QAccessibleInterface* { return new TAnnouncementAccessible(*this); });
 }
 
 void TAnnouncement::SetShowing(bool showing)

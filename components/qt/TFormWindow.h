@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrivate.h"
 #include "TAccessibleObject.h"
 
 #include <QAccessibleWidget>
@@ -13,6 +14,6 @@ public:
 
     QAccessibleInterface* CreateAccessibleInterface() override
     {
-        return new QAccessibleWidget(this, QAccessible::Window);
+        return AtQtBoundary([this]() -> QAccessibleInterface* { return new QAccessibleWidget(this, QAccessible::Window); });
     }
 };

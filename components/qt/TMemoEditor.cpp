@@ -29,7 +29,7 @@ QMimeData* NoMimeData() noexcept
 
 QAccessibleInterface* TMemoEditor::CreateAccessibleInterface()
 {
-    return TMemoAccessible::Create(*this);
+    return AtQtBoundary([this] { return TMemoAccessible::Create(*this); });
 }
 
 QMimeData* TMemoEditor::createMimeDataFromSelection() const

@@ -36,7 +36,7 @@ bool TSelectionMimeData::hasFormat(const QString& mimeType) const
 
 QStringList TSelectionMimeData::formats() const
 {
-    return {PlainTextFormat};
+    return AtQtBoundary([] { return QStringList{PlainTextFormat}; });
 }
 
 QVariant TSelectionMimeData::retrieveData(const QString& mimeType, QMetaType type) const
