@@ -1,7 +1,5 @@
 #include "ErrorBoxText.h"
 
-#include "Utf8.h"
-
 #include <algorithm>
 
 namespace {
@@ -89,44 +87,17 @@ std::u16string Isolated(std::u16string_view part)
     return drawn;
 }
 
-// How many bytes a character takes at the start of a UTF-8 text: a well-formed sequence, or
-// else the longest start of one that the text holds there, which becomes one U+FFFD (the
-// Unicode Standard's "maximal subparts", chapter 3).
-std::size_t CharacterLength(std::string_view text)
-{
-    if (const std::size_t length = Utf8SequenceLength(text)) return length;
-    std::size_t taken = 1;
-    for (std::size_t start = 2; start <= std::min<std::size_t>(3, text.size()); ++start) {
-        // Continued by bytes that continue any sequence: does the start begin a longer one?
-        std::string continued(text.substr(0, start));
-        continued.append(4 - start, '\xBF');
-        if (Utf8SequenceLength(continued) <= start) break;
-        taken = start;
-    }
-    return taken;
-}
-
-std::size_t Utf16Length(std::string_view text)
-{
-    std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text.substr(at));
-        units += length == 4 ? 2 : 1;
-        at += length;
-    }
-    return units;
-}
-
 } // namespace
 
-std::vector<TTextRange> Utf16Ranges(std::string_view text, const std::vector<TArgumentSpan>& quoted)
+std::vector<TTextRange> Utf16Ranges(std::string_view text, const std::vector<TArgumentSpan>& quoted,
+                                    const TUtf16Length& utf16Length)
 {
     std::vector<TTextRange> ranges;
     ranges.reserve(quoted.size());
     for (const TArgumentSpan& span : quoted) {
         const std::size_t start = std::min(span.Start, text.size());
         const std::size_t length = std::min(span.Length, text.size() - start);
-        ranges.push_back({Utf16Length(text.substr(0, start)), Utf16Length(text.substr(start, length))});
+        ranges.push_back({utf16Length(text.substr(0, start)), utf16Length(text.substr(start, length))});
     }
     return ranges;
 }

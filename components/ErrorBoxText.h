@@ -3,6 +3,7 @@
 #include "TArgumentSpan.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,14 @@ struct TRuledCopyLayout {
     std::u16string_view ButtonGap;
 };
 
-// The byte ranges of a UTF-8 text as UTF-16 ranges of the same text, clamped to it. A byte
-// that is not UTF-8 counts as the one U+FFFD it becomes (one for each maximal ill-formed part).
-std::vector<TTextRange> Utf16Ranges(std::string_view text, const std::vector<TArgumentSpan>& quoted);
+// How many UTF-16 units the platform makes of UTF-8 bytes. The platforms agree on UTF-8, not on
+// how many U+FFFD stand for bytes that are none (for a cut-off sequence Qt 6 makes one a byte,
+// Wine one in all), so each counts as it converts the text the box shows.
+using TUtf16Length = std::function<std::size_t(std::string_view utf8)>;
+
+// The byte ranges of a UTF-8 text as UTF-16 ranges of the same text, clamped to it.
+std::vector<TTextRange> Utf16Ranges(std::string_view text, const std::vector<TArgumentSpan>& quoted,
+                                    const TUtf16Length& utf16Length);
 
 // The text as the box draws it: each range (clamped to the text; ranges do not overlap) in an
 // isolate of its own per paragraph, with whatever it opens closed inside it and the closers it

@@ -148,7 +148,8 @@ void TApplication::ShowErrorBox(const std::string& text, const std::vector<TArgu
     // still there afterwards goes here.
     const QPointer<TErrorBox> box = new TErrorBox(ToQString(FTitle), ToQString(text), window);
     const auto remove = qScopeGuard([&box] { delete box.data(); });
-    for (const TTextRange& range : Utf16Ranges(text, quoted))
+    const auto utf16Length = [](std::string_view part) { return static_cast<std::size_t>(ToQString(part).size()); };
+    for (const TTextRange& range : Utf16Ranges(text, quoted, utf16Length))
         box->IsolateWhenDrawn(static_cast<qsizetype>(range.Start), static_cast<qsizetype>(range.Length));
     box->exec();
     if (window) window->activateWindow();

@@ -149,7 +149,8 @@ void TErrorBox::Show(HWND owner, const std::string& title, const std::string& te
     TBox box;
     box.Title = ToWide(title);
     box.Text = ToWide(text);
-    box.Drawn = ToWide(QuotesIsolated(ToUtf16(box.Text), Utf16Ranges(text, quoted)));
+    const auto utf16Length = [](std::string_view part) { return ToWide(part).size(); };
+    box.Drawn = ToWide(QuotesIsolated(ToUtf16(box.Text), Utf16Ranges(text, quoted, utf16Length)));
     const HWND topLevel = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     box.OwnerWasEnabled = topLevel && IsWindowEnabled(topLevel);
     const std::vector<WORD> dialog = ErrorBoxTemplate(box.Title, box.Text);

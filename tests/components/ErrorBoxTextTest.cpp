@@ -115,9 +115,21 @@ struct TRangesCase : TTableRow {
 
 class TErrorBoxTextRanges : public testing::TestWithParam<TRangesCase> {};
 
+// As a platform counts UTF-8 that is well formed: a unit a character, two beyond U+FFFF.
+std::size_t Utf16LengthOfWellFormed(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
 TEST_P(TErrorBoxTextRanges, FromBytesToUtf16)
 {
-    EXPECT_EQ(Utf16Ranges(GetParam().text, GetParam().quoted), GetParam().ranges);
+    EXPECT_EQ(Utf16Ranges(GetParam().text, GetParam().quoted, Utf16LengthOfWellFormed), GetParam().ranges);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxTextRanges, testing::Values(
@@ -127,11 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, TErrorBoxTextRanges, testing::Values(
     TRangesCase{{"FourBytesTwoUnits"}, "'\U0001F600' is", {{1, 4}}, {{1, 2}}},
     TRangesCase{{"Empty"}, "'' is", {{1, 0}}, {{1, 0}}},
     TRangesCase{{"NoSpans"}, "'x'", {}, {}},
-    TRangesCase{{"ClampedToTheText"}, "'x'", {{1, 10}, {10, 2}}, {{1, 2}, {3, 0}}},
-    TRangesCase{{"StrayByteOneUnit"}, "\xFF'x'", {{2, 1}}, {{2, 1}}},
-    TRangesCase{{"CutSequenceOneUnit"}, "\xE2\x82'x'", {{3, 1}}, {{2, 1}}},
-    TRangesCase{{"CutFourByteSequenceOneUnit"}, "\xF0\x9F\x98'x'", {{4, 1}}, {{2, 1}}},
-    TRangesCase{{"SurrogateBytesOneUnitEach"}, "\xED\xA0\x80'x'", {{4, 1}}, {{4, 1}}}),
+    TRangesCase{{"ClampedToTheText"}, "'x'", {{1, 10}, {10, 2}}, {{1, 2}, {3, 0}}}),
     RowName);
+
+// What is before and in each span is counted by the platform's own measure, whatever it is.
+TEST(TErrorBoxTextRanges, AreCountedAsThePlatformCounts)
+{
+    const auto twoAByte = [](std::string_view utf8) { return 2 * utf8.size(); };
+    EXPECT_EQ(Utf16Ranges("\xE2\x82'x' or 'y'", {{3, 1}, {10, 1}}, twoAByte), (TRanges{{6, 2}, {20, 2}}));
+}
 
 } // namespace
