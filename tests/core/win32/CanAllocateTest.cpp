@@ -9,8 +9,8 @@
 
 namespace {
 
-// Windows sets no limit a test can lower: the bound is the process's own address space, 2 GB
-// for a 32-bit program and terabytes for a 64-bit one.
+// Windows sets no limit a test can lower: the bound is the process's own address space, 4 GB
+// for a 32-bit program (large-address aware, under 64-bit Windows) and terabytes for a 64-bit one.
 std::uint64_t FreeAddressSpace()
 {
     MEMORYSTATUSEX status{};
