@@ -1,11 +1,14 @@
 // The resources the build puts into factorial.exe, read back as Windows reads them.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +85,72 @@ TEST_F(ProgramResources, HoldTheApplicationManifest)
     for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
                              ">PerMonitorV2</dpiAwareness>", ">true/pm</dpiAware>", ">UTF-8</activeCodePage>"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+// Read as Explorer's Details and Task Manager read it: the fixed version, then each string of
+// each language the Translation names.
+class ProgramVersion : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::wstring path = Wide(FACTORIAL_PROGRAM);
+        DWORD ignored = 0;
+        FInfo.resize(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+        ASSERT_FALSE(FInfo.empty()) << FACTORIAL_PROGRAM << " holds no version information";
+        ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(FInfo.size()), FInfo.data()));
+    }
+
+    template <typename T> std::vector<T> Value(const std::wstring& path)
+    {
+        void* value = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(FInfo.data(), path.c_str(), &value, &length) || value == nullptr) return {};
+        // Strings are counted in characters with their terminating zero, everything else in bytes.
+        const std::size_t count = std::is_same_v<T, wchar_t> ? length : length / sizeof(T);
+        return {static_cast<const T*>(value), static_cast<const T*>(value) + count};
+    }
+
+    std::vector<char> FInfo;
+};
+
+TEST_F(ProgramVersion, IsTheProjectsVersion)
+{
+    const std::vector<VS_FIXEDFILEINFO> fixed = Value<VS_FIXEDFILEINFO>(L"\\");
+    ASSERT_EQ(fixed.size(), 1u);
+    const std::vector<unsigned> numbers{FACTORIAL_VERSION_NUMBERS};
+    EXPECT_EQ((std::vector<unsigned>{HIWORD(fixed[0].dwFileVersionMS), LOWORD(fixed[0].dwFileVersionMS),
+                                     HIWORD(fixed[0].dwFileVersionLS), LOWORD(fixed[0].dwFileVersionLS)}),
+              numbers);
+    EXPECT_EQ(fixed[0].dwProductVersionMS, fixed[0].dwFileVersionMS);
+    EXPECT_EQ(fixed[0].dwProductVersionLS, fixed[0].dwFileVersionLS);
+    EXPECT_EQ(fixed[0].dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+// Russian first, then English, both in Unicode (code page 1200).
+TEST_F(ProgramVersion, SaysInRussianAndInEnglishWhatTheProgramIs)
+{
+    const std::vector<WORD> translations = Value<WORD>(L"\\VarFileInfo\\Translation");
+    EXPECT_EQ(translations, (std::vector<WORD>{0x0419, 1200, 0x0409, 1200}));
+    struct TString {
+        const wchar_t* Key;
+        const char* Russian;
+        const char* English;
+    };
+    for (const TString& string : {TString{L"ProductName", FACTORIAL_NAME, FACTORIAL_NAME},
+                                  TString{L"FileDescription", FACTORIAL_DESCRIPTION_RU, FACTORIAL_DESCRIPTION_EN},
+                                  TString{L"FileVersion", FACTORIAL_VERSION, FACTORIAL_VERSION},
+                                  TString{L"ProductVersion", FACTORIAL_VERSION, FACTORIAL_VERSION},
+                                  TString{L"CompanyName", FACTORIAL_PUBLISHER, FACTORIAL_PUBLISHER},
+                                  TString{L"LegalCopyright", FACTORIAL_COPYRIGHT, FACTORIAL_COPYRIGHT},
+                                  TString{L"OriginalFilename", FACTORIAL_PROGRAM_NAME, FACTORIAL_PROGRAM_NAME},
+                                  TString{L"InternalName", FACTORIAL_PROGRAM_NAME, FACTORIAL_PROGRAM_NAME}}) {
+        for (const auto& [block, expected] : {std::pair{L"041904b0", string.Russian}, std::pair{L"040904b0", string.English}}) {
+            const std::vector<wchar_t> value =
+                Value<wchar_t>(std::wstring(L"\\StringFileInfo\\") + block + L"\\" + string.Key);
+            const std::wstring text(value.begin(), std::find(value.begin(), value.end(), L'\0'));
+            EXPECT_EQ(text, Wide(expected)) << "block " << block << ", " << string.Key;
+        }
+    }
 }
 
 } // namespace
