@@ -37,6 +37,13 @@ set(CMAKE_CXX_FLAGS_INIT "${flags}")
 set(CMAKE_C_FLAGS_INIT "${flags}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${link}")
 
+# The linker stamps the exe with SOURCE_DATE_EPOCH: the value it was configured with is part
+# of the link command, so that another one links the exe again.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH})
+  set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER})
+endif()
+
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${CMAKE_BINARY_DIR}/wine")
 unset(triple)
 unset(flags)
