@@ -4,6 +4,8 @@
 //                              description, one "key=value" a line, through IShellLinkW;
 //   probe values KEY           the string and number values of a key of HKEY_LOCAL_MACHINE
 //                              (its 64-bit view), one "name=value" a line;
+//   probe names KEY            each subkey of such a key with its DisplayName (as the
+//                              installed programs list them), one "subkey=name" a line;
 //   probe texts TITLE          the class and text of each control of the top-level window
 //                              TITLE, one "class=text" a line, line breaks written as \n.
 // Prints UTF-8 straight to its output, whatever the console's code page; exits with 1 when the
@@ -89,6 +91,22 @@ int Values(const wchar_t* path) {
   return 0;
 }
 
+int Names(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS) return 1;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD nameSize = 256;
+    if (RegEnumKeyExW(key, i, name, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    wchar_t display[1024] = {};
+    DWORD bytes = sizeof display - sizeof(wchar_t);
+    if (RegGetValueW(key, name, L"DisplayName", RRF_RT_REG_SZ, nullptr, display, &bytes) != ERROR_SUCCESS) display[0] = 0;
+    Line(name, display);
+  }
+  RegCloseKey(key);
+  return 0;
+}
+
 BOOL CALLBACK PrintControl(HWND control, LPARAM) {
   wchar_t name[256] = {};
   GetClassNameW(control, name, 256);
@@ -121,7 +139,8 @@ int Texts(const wchar_t* title) {
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring_view(argv[1]) == L"shortcut") return Shortcut(argv[2]);
   if (argc == 3 && std::wstring_view(argv[1]) == L"values") return Values(argv[2]);
+  if (argc == 3 && std::wstring_view(argv[1]) == L"names") return Names(argv[2]);
   if (argc == 3 && std::wstring_view(argv[1]) == L"texts") return Texts(argv[2]);
-  Write(L"usage: probe shortcut FILE.lnk | probe values KEY | probe texts TITLE\n");
+  Write(L"usage: probe shortcut FILE.lnk | probe values KEY | probe names KEY | probe texts TITLE\n");
   return 2;
 }
