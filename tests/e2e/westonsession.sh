@@ -36,7 +36,7 @@ EOF
   # Xwayland takes the lowest free display number: weston says which.
   xsession_poll 15 grep -qs 'xserver listening on display' "$WESTON_DIR/weston.log" ||
     { echo "westonsession: weston did not start Xwayland" >&2; cat "$WESTON_DIR/weston.log" >&2; return 1; }
-  XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_DIR/weston.log" | head -n1)
+  XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_DIR/weston.log" | sed -n 1p)
   export WAYLAND_DISPLAY=wayland-e2e
   # Xwayland starts with its first client; the clipboard bridge needs it running.
   xsession_poll 15 env DISPLAY="$XWAYLAND_DISPLAY" xprop -root _NET_SUPPORTED >/dev/null 2>&1 ||

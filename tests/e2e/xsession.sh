@@ -79,12 +79,12 @@ xsession_start() { # xsession_start [openbox|kwin|none]
 xsession_manager_settled() { xsession_has_window_manager || ! kill -0 "$1" 2>/dev/null; }
 
 xsession_has_window_manager() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null
 }
 
 xsession_find_window() { # xsession_find_window PATTERN: prints the id of a visible match
   local id
-  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n "$id" ]] && echo "$id"
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p) && [[ -n "$id" ]] && echo "$id"
 }
 
 # Waits for a window whose name matches the regular expression and prints its id.

@@ -64,7 +64,7 @@ windriver_start() { # windriver_start PROGRAM
   done
   xwindow=$(xsession_wait_window "^Факториал \(рекурсия\)$") || return 1
   # openbox frames the window a moment after it maps; places are read, and clicks aimed, after.
-  frame_extents() { xprop -id "$xwindow" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
+  frame_extents() { xprop -id "$xwindow" _NET_FRAME_EXTENTS 2>/dev/null | grep ' = ' >/dev/null; }
   xsession_poll 20 frame_extents || { echo "windriver: openbox set no _NET_FRAME_EXTENTS" >&2; return 1; }
   xsession_wait_active "$xwindow" || return 1
   window_tree=$(tree)
