@@ -4,13 +4,10 @@
 #include "QtPrivate.h"
 
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(&editor)
 {
@@ -25,7 +22,7 @@ TMemoLines::~TMemoLines()
 QTextCursor& TMemoLines::Cursor()
 {
     if (!FCursor) FCursor.emplace(FEditor->document());
-    if (FUpdateDepth > 0 && !FInEditBlock) {
+    if (Updating() && !FInEditBlock) {
         FCursor->beginEditBlock();
         FInEditBlock = true;
     }
@@ -39,36 +36,31 @@ void TMemoLines::CloseEditBlock()
     FCursor->endEditBlock();
 }
 
-bool TMemoLines::HasLines() const
+bool TMemoLines::HasTextArea() const
 {
-    return FEmptyLineAdded || !FEditor->document()->isEmpty();
+    return FEditor != nullptr;
 }
 
-void TMemoLines::TextChanged()
+bool TMemoLines::TextEmpty() const
 {
-    if (!FChanging && FUpdateDepth == 0) FEmptyLineAdded = false;
+    return FEditor->document()->isEmpty();
 }
 
-void TMemoLines::BeginUpdate()
+void TMemoLines::UpdateBegun()
 {
-    if (FUpdateDepth++ > 0 || !FEditor) return;
     // Like a platform edit control's programmatic changes, an update cannot be undone.
-    FEditor->document()->setUndoRedoEnabled(false);
+    if (FEditor) FEditor->document()->setUndoRedoEnabled(false);
 }
 
-void TMemoLines::EndUpdate()
+void TMemoLines::UpdateEnded()
 {
-    if (FUpdateDepth == 0 || --FUpdateDepth > 0) return;
-    const QScopedValueRollback changing(FChanging, true);
     CloseEditBlock();
     FCursor.reset();
-    if (!FEditor) return;
-    FEditor->document()->setUndoRedoEnabled(true);
-    if (std::exchange(FAddedInUpdate, false)) ShowLastLine();
+    if (FEditor) FEditor->document()->setUndoRedoEnabled(true);
 }
 
 // Scrolling to the caret lays out the last line and those that show above it, not the table.
-void TMemoLines::ShowLastLine()
+void TMemoLines::ShowEnd()
 {
     QTextCursor end(FEditor->document());
     end.setPosition(FEditor->document()->characterCount() - 1);
@@ -76,11 +68,8 @@ void TMemoLines::ShowLastLine()
     FEditor->ensureCursorVisible();
 }
 
-void TMemoLines::Clear()
+void TMemoLines::ClearText()
 {
-    FEmptyLineAdded = false;
-    if (!FEditor) return;
-    const QScopedValueRollback changing(FChanging, true);
     // The editor's clear resets the document, which an open edit block would outlive.
     CloseEditBlock();
     // Unlike removing the text, which leaves it in the document's buffer, clearing gives its
@@ -88,24 +77,15 @@ void TMemoLines::Clear()
     FEditor->clear();
 }
 
-void TMemoLines::Add(std::string_view line)
+void TMemoLines::AppendText(std::string_view line, bool afterBreak)
 {
-    if (!FEditor) throw std::logic_error("TMemo: the text area is gone");
-    const QScopedValueRollback changing(FChanging, true);
-    const bool hasLines = HasLines();
     QTextCursor& cursor = Cursor();
     // setPosition, not movePosition(End): the latter lays out the last block on every line.
     cursor.setPosition(FEditor->document()->characterCount() - 1);
-    if (hasLines) cursor.insertBlock();
+    if (afterBreak) cursor.insertBlock();
     // Line breaks in the text start new blocks, that is new lines.
     cursor.insertText(ToQString(line));
-    if (line.empty() && !hasLines) FEmptyLineAdded = true;
-    if (FUpdateDepth > 0) {
-        FAddedInUpdate = true;
-        return;
-    }
-    FCursor.reset();
-    ShowLastLine();
+    if (!Updating()) FCursor.reset();
 }
 
 bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
@@ -124,14 +104,13 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
     return CanAllocateSize(characters * BytesPerCharacter + lineCount * BytesPerLine + layout);
 }
 
-int TMemoLines::Count() const
+int TMemoLines::TextLineCount() const
 {
-    if (!FEditor || !HasLines()) return 0;
     return FEditor->document()->blockCount();
 }
 
-std::string TMemoLines::operator[](int index) const
+std::optional<std::string> TMemoLines::TextLine(int index) const
 {
-    if (index < 0 || index >= Count()) throw std::out_of_range("TMemo: line index out of range");
+    if (index >= FEditor->document()->blockCount()) return std::nullopt;
     return FEditor->document()->findBlockByNumber(index).text().toStdString();
 }

@@ -4,7 +4,6 @@
 #include "TControl.h"
 #include "Win32Private.h"
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -47,18 +46,6 @@ std::wstring WithEditBreaks(std::string_view line)
     return text;
 }
 
-class TOwnChange {
-public:
-    explicit TOwnChange(bool& changing) : FChanging(changing), FWas(std::exchange(changing, true)) {}
-    ~TOwnChange() { FChanging = FWas; }
-    TOwnChange(const TOwnChange&) = delete;
-    TOwnChange& operator=(const TOwnChange&) = delete;
-
-private:
-    bool& FChanging;
-    bool FWas;
-};
-
 } // namespace
 
 TMemoLines::TMemoLines(const TControl& memo) : FMemo(memo) {}
@@ -69,76 +56,52 @@ std::wstring TMemoLines::Text() const
     return WindowText(FMemo.Widget());
 }
 
-bool TMemoLines::HasLines(const std::wstring& text) const
+bool TMemoLines::HasTextArea() const
 {
-    return FEmptyLineAdded || !text.empty();
+    return FMemo.Widget() != nullptr;
 }
 
-void TMemoLines::TextChanged()
+bool TMemoLines::TextEmpty() const
 {
-    if (!FChanging && FUpdateDepth == 0) FEmptyLineAdded = false;
+    if (FPending) return FPending->empty();
+    return GetWindowTextLengthW(FMemo.Widget()) == 0;
 }
 
-void TMemoLines::BeginUpdate()
+void TMemoLines::UpdateEnded()
 {
-    ++FUpdateDepth;
-}
-
-void TMemoLines::EndUpdate()
-{
-    if (FUpdateDepth == 0 || --FUpdateDepth > 0) return;
     std::optional<std::wstring> text = std::exchange(FPending, std::nullopt);
-    const bool added = std::exchange(FAddedInUpdate, false);
     HWND edit = FMemo.Widget();
-    if (!text || !edit) return;
-    const TOwnChange change(FChanging);
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
-    if (added) ShowEnd(text->size());
+    if (text && edit) SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
-// The caret at the end of the text, and the line it is on in view.
-void TMemoLines::ShowEnd(std::size_t length)
+void TMemoLines::ShowEnd()
 {
     HWND edit = FMemo.Widget();
-    const auto end = static_cast<WPARAM>(length);
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(edit));
     SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
-void TMemoLines::Clear()
+void TMemoLines::ClearText()
 {
-    FEmptyLineAdded = false;
-    HWND edit = FMemo.Widget();
-    if (!edit) return;
-    if (FUpdateDepth > 0) {
-        FPending.emplace();
-        return;
-    }
-    const TOwnChange change(FChanging);
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    if (Updating()) FPending.emplace();
+    else SendMessageW(FMemo.Widget(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 }
 
-void TMemoLines::Add(std::string_view line)
+void TMemoLines::AppendText(std::string_view line, bool afterBreak)
 {
     HWND edit = FMemo.Widget();
-    if (!edit) throw std::logic_error("TMemo: the text area is gone");
     const std::wstring added = WithEditBreaks(line);
-    if (FUpdateDepth > 0) {
+    if (Updating()) {
         if (!FPending) FPending = WindowText(edit);
-        if (HasLines(*FPending)) *FPending += L"\r\n";
-        else if (added.empty()) FEmptyLineAdded = true;
+        if (afterBreak) *FPending += L"\r\n";
         *FPending += added;
-        FAddedInUpdate = true;
         return;
     }
-    const TOwnChange change(FChanging);
-    const bool hasLines = HasLines(WindowText(edit));
-    const std::wstring appended = hasLines ? L"\r\n" + added : added;
-    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(edit));
-    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    const std::wstring appended = afterBreak ? L"\r\n" + added : added;
+    const auto length = static_cast<WPARAM>(GetWindowTextLengthW(edit));
+    SendMessageW(edit, EM_SETSEL, length, static_cast<LPARAM>(length));
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(appended.c_str()));
-    if (!hasLines && added.empty()) FEmptyLineAdded = true;
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
 bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
@@ -159,21 +122,16 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
     return CanAllocateSize(bytes);
 }
 
-int TMemoLines::Count() const
+int TMemoLines::TextLineCount() const
 {
-    if (!FMemo.Widget()) return 0;
-    const std::wstring text = Text();
-    if (!HasLines(text)) return 0;
-    return static_cast<int>(LinesOf(text).size());
+    return static_cast<int>(LinesOf(Text()).size());
 }
 
-std::string TMemoLines::operator[](int index) const
+std::optional<std::string> TMemoLines::TextLine(int index) const
 {
-    if (index < 0 || !FMemo.Widget()) throw std::out_of_range("TMemo: line index out of range");
     const std::wstring text = Text();
     const std::vector<TLineSpan> lines = LinesOf(text);
-    if (!HasLines(text) || static_cast<std::size_t>(index) >= lines.size())
-        throw std::out_of_range("TMemo: line index out of range");
+    if (static_cast<std::size_t>(index) >= lines.size()) return std::nullopt;
     const TLineSpan line = lines[static_cast<std::size_t>(index)];
     return ToUtf8(std::wstring_view(text).substr(line.Start, line.Length));
 }
