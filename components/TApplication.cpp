@@ -2,10 +2,13 @@
 
 #include "EventDispatch.h"
 #include "PlatformText.h"
+#include "Resources.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +100,21 @@ void TApplication::WriteToStandardError(std::exception_ptr error) noexcept
     if (FTitle.empty()) std::fprintf(stderr, "%s\n", what);
     else std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), what);
     std::fflush(stderr);
+}
+
+std::string TApplication::ProgramChoice(std::string_view name)
+{
+    constexpr std::string_view Space = " \t\n\v\f\r";
+    const std::optional<std::string> choice = ProgramResource(name);
+    if (!choice) return {};
+    const std::size_t first = choice->find_first_not_of(Space);
+    if (first == std::string::npos) return {};
+    return choice->substr(first, choice->find_last_not_of(Space) - first + 1);
+}
+
+void TApplication::TakeUnknownError()
+{
+    if (std::string message = ProgramChoice("UNKNOWNERROR"); !message.empty()) FUnknownError = std::move(message);
 }
 
 void TApplication::Finalize()

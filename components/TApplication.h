@@ -78,6 +78,11 @@ private:
     };
 
     bool IsInitialized() const { return FPlatform != nullptr; }
+    // The program's choices come as resources of its own, white space round them dropped;
+    // empty when it makes none.
+    static std::string ProgramChoice(std::string_view name);
+    // The message the program names for a failure that tells nothing of itself, if it names one.
+    void TakeUnknownError();
     [[noreturn]] void StartupFailed(std::exception_ptr error);
     // Shows the error; a display that fails itself falls back to standard error.
     void ShowSafely(std::exception_ptr error) noexcept;

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "PublishedSetters.h"
+#include "TAnnouncement.h"
 
 #include <algorithm>
 
@@ -11,6 +12,19 @@ const std::array<TPropertySetter, std::size(TForm::Published)> TForm::Setters =
 bool TForm::HasBorderIcon(std::string_view icon) const
 {
     return std::find(FBorderIcons.Members.begin(), FBorderIcons.Members.end(), icon) != FBorderIcons.Members.end();
+}
+
+void TForm::Loaded()
+{
+    TControl::Loaded();
+    if (Widget()) ApplyTabOrder();
+}
+
+void TForm::Announce(std::string_view text)
+{
+    if (!Widget()) return;
+    if (!FAnnouncement) FAnnouncement = std::make_unique<TAnnouncement>(Widget());
+    FAnnouncement->Announce(text);
 }
 
 std::vector<TControl*> TForm::ControlsInTabOrder() const

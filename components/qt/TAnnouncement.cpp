@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QWidget>
 
 namespace {
 
@@ -46,7 +47,7 @@ private:
 
 } // namespace
 
-TAnnouncement::TAnnouncement(QObject* window) : FWindow(window)
+TAnnouncement::TAnnouncement(QWidget* window) : FWindow(window)
 {
     InstallAccessibility();
 }
@@ -54,12 +55,12 @@ TAnnouncement::TAnnouncement(QObject* window) : FWindow(window)
 // A screen reader speaks a notification when it starts showing, reading its name then.
 // From Qt 6.8 on, the window announces the text itself: Orca 48 drops a notification's
 // showing that its hiding follows at once, and speaks Qt's announcement.
-void TAnnouncement::Announce(const QString& text)
+void TAnnouncement::Announce(std::string_view text)
 {
-    FText = text;
+    FText = ToQString(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!FWindow) return;
-    QAccessibleAnnouncementEvent announced(FWindow, text);
+    QAccessibleAnnouncementEvent announced(FWindow, FText);
     QAccessible::updateAccessibility(&announced);
 #else
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

@@ -27,13 +27,6 @@
 
 namespace {
 
-// The program's choices come as resources of its own; empty when it makes none.
-QString ProgramChoice(std::string_view name)
-{
-    const std::optional<std::string> choice = ProgramResource(name);
-    return choice ? ToQString(*choice).trimmed() : QString();
-}
-
 // The program names its desktop entry in a resource; a program without one goes by the
 // executable's name.
 QString DesktopFileName(const QString& executable)
@@ -110,12 +103,11 @@ void TApplication::Initialize(int& argc, char** argv)
     // Qt's own texts (context menus, buttons) in the translation the program names, whatever
     // the system's language.
     FPlatform->Translator = std::make_unique<QTranslator>();
-    const QString translation = ProgramChoice("QTTRANSLATION");
+    const QString translation = ToQString(ProgramChoice("QTTRANSLATION"));
     if (!translation.isEmpty() &&
         FPlatform->Translator->load(translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(FPlatform->Translator.get());
-    const QString unknownError = ProgramChoice("UNKNOWNERROR");
-    if (!unknownError.isEmpty()) FUnknownError = unknownError.toStdString();
+    TakeUnknownError();
 
     if (QFile::exists(":/MAINICON")) QApplication::setWindowIcon(QIcon(":/MAINICON"));
 }

@@ -36,13 +36,6 @@ TForm::TForm(TComponent* owner) : TControl(owner, MakeWindow())
 
 TForm::~TForm() = default;
 
-void TForm::Announce(std::string_view text)
-{
-    if (!Widget()) return;
-    if (!FAnnouncement) FAnnouncement = std::make_unique<TAnnouncement>(Widget());
-    FAnnouncement->Announce(ToQString(text));
-}
-
 std::string TForm::Caption() const
 {
     const QWidget* window = Widget();
@@ -52,12 +45,6 @@ std::string TForm::Caption() const
 void TForm::SetCaption(std::string_view caption)
 {
     if (QWidget* window = Widget()) window->setWindowTitle(ToQString(caption));
-}
-
-void TForm::Loaded()
-{
-    TControl::Loaded();
-    if (Widget()) ApplyTabOrder();
 }
 
 // Left and Top place the outer frame, as move() does for a window; the client size is set

@@ -1,6 +1,5 @@
 #include "TApplication.h"
 
-#include "Resources.h"
 #include "TErrorBox.h"
 #include "TForm.h"
 #include "Win32Private.h"
@@ -9,20 +8,9 @@
 
 #include <commctrl.h>
 
-#include <optional>
 #include <string>
 
 namespace {
-
-// The program's choices come as resources of its own; empty when it makes none.
-std::string ProgramChoice(std::string_view name)
-{
-    const std::optional<std::string> choice = ProgramResource(name);
-    if (!choice) return {};
-    const std::size_t first = choice->find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return choice->substr(first, choice->find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string ExecutablePath()
 {
@@ -71,8 +59,7 @@ void TApplication::Initialize(int&, char**)
     InitCommonControlsEx(&controls);
     FPlatform.reset(new TPlatform);
     FTitle = TitleFromExecutable(ExecutablePath());
-    const std::string unknownError = ProgramChoice("UNKNOWNERROR");
-    if (!unknownError.empty()) FUnknownError = unknownError;
+    TakeUnknownError();
     // Registered now, so that every form has the program's icon; a program that cannot have
     // forms ends here, with the box saying why.
     try {

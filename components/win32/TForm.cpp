@@ -126,13 +126,6 @@ TForm::~TForm()
     if (HWND window = Widget()) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
 
-void TForm::Announce(std::string_view text)
-{
-    if (!Widget()) return;
-    if (!FAnnouncement) FAnnouncement = std::make_unique<TAnnouncement>(Widget());
-    FAnnouncement->Announce(text);
-}
-
 std::string TForm::Caption() const
 {
     return ControlText(Widget());
@@ -141,12 +134,6 @@ std::string TForm::Caption() const
 void TForm::SetCaption(std::string_view caption)
 {
     SetControlText(Widget(), caption);
-}
-
-void TForm::Loaded()
-{
-    TControl::Loaded();
-    if (Widget()) ApplyTabOrder();
 }
 
 // Left and Top place the outer frame; the frame is measured around the client area, at the
