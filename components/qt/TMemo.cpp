@@ -20,7 +20,7 @@ std::unique_ptr<QWidget> MakeEditor()
 } // namespace
 
 TMemo::TMemo(TComponent* owner)
-    : TControl(owner, MakeEditor()), FLines(std::make_unique<TMemoLines>(*static_cast<QPlainTextEdit*>(Widget())))
+    : TControl(owner, MakeEditor()), FLines(std::make_unique<TMemoLines>(*this))
 {
 }
 

@@ -2,90 +2,110 @@
 
 #include "CanAllocate.h"
 #include "QtPrivate.h"
+#include "TControl.h"
 
+#include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 
-TMemoLines::TMemoLines(QPlainTextEdit& editor) : FEditor(&editor)
+// The editor's document holds the text. Between BeginUpdate and EndUpdate every line goes in
+// through one cursor in one edit block, which keeps a long table fast and out of the undo
+// history.
+struct TMemoLines::TTextArea {
+    QPointer<QPlainTextEdit> Editor;
+    QMetaObject::Connection Watch;
+    std::optional<QTextCursor> Cursor;
+    bool InEditBlock = false;
+
+    QTextCursor& CursorAtEnd(bool updating)
+    {
+        if (!Cursor) Cursor.emplace(Editor->document());
+        if (updating && !InEditBlock) {
+            Cursor->beginEditBlock();
+            InEditBlock = true;
+        }
+        // setPosition, not movePosition(End): the latter lays out the last block on every line.
+        Cursor->setPosition(Editor->document()->characterCount() - 1);
+        return *Cursor;
+    }
+
+    void CloseEditBlock()
+    {
+        if (!InEditBlock) return;
+        InEditBlock = false;
+        Cursor->endEditBlock();
+    }
+};
+
+TMemoLines::TMemoLines(const TControl& memo) : FTextArea(std::make_unique<TTextArea>())
 {
-    FWatch = QObject::connect(editor.document(), &QTextDocument::contentsChanged, &editor, [this] { TextChanged(); });
+    auto* editor = static_cast<QPlainTextEdit*>(memo.Widget());
+    FTextArea->Editor = editor;
+    if (editor)
+        FTextArea->Watch = QObject::connect(editor->document(), &QTextDocument::contentsChanged, editor,
+                                            [this] { TextChanged(); });
 }
 
 TMemoLines::~TMemoLines()
 {
-    QObject::disconnect(FWatch);
-}
-
-QTextCursor& TMemoLines::Cursor()
-{
-    if (!FCursor) FCursor.emplace(FEditor->document());
-    if (Updating() && !FInEditBlock) {
-        FCursor->beginEditBlock();
-        FInEditBlock = true;
-    }
-    return *FCursor;
-}
-
-void TMemoLines::CloseEditBlock()
-{
-    if (!FInEditBlock) return;
-    FInEditBlock = false;
-    FCursor->endEditBlock();
+    QObject::disconnect(FTextArea->Watch);
 }
 
 bool TMemoLines::HasTextArea() const
 {
-    return FEditor != nullptr;
+    return FTextArea->Editor != nullptr;
 }
 
 bool TMemoLines::TextEmpty() const
 {
-    return FEditor->document()->isEmpty();
+    return FTextArea->Editor->document()->isEmpty();
 }
 
 void TMemoLines::UpdateBegun()
 {
     // Like a platform edit control's programmatic changes, an update cannot be undone.
-    if (FEditor) FEditor->document()->setUndoRedoEnabled(false);
+    if (FTextArea->Editor) FTextArea->Editor->document()->setUndoRedoEnabled(false);
 }
 
 void TMemoLines::UpdateEnded()
 {
-    CloseEditBlock();
-    FCursor.reset();
-    if (FEditor) FEditor->document()->setUndoRedoEnabled(true);
+    FTextArea->CloseEditBlock();
+    FTextArea->Cursor.reset();
+    if (FTextArea->Editor) FTextArea->Editor->document()->setUndoRedoEnabled(true);
 }
 
 // Scrolling to the caret lays out the last line and those that show above it, not the table.
 void TMemoLines::ShowEnd()
 {
-    QTextCursor end(FEditor->document());
-    end.setPosition(FEditor->document()->characterCount() - 1);
-    FEditor->setTextCursor(end);
-    FEditor->ensureCursorVisible();
+    QPlainTextEdit& editor = *FTextArea->Editor;
+    QTextCursor end(editor.document());
+    end.setPosition(editor.document()->characterCount() - 1);
+    editor.setTextCursor(end);
+    editor.ensureCursorVisible();
 }
 
 void TMemoLines::ClearText()
 {
     // The editor's clear resets the document, which an open edit block would outlive.
-    CloseEditBlock();
+    FTextArea->CloseEditBlock();
     // Unlike removing the text, which leaves it in the document's buffer, clearing gives its
     // memory back at once; it also empties the undo history, as the update does anyway.
-    FEditor->clear();
+    FTextArea->Editor->clear();
 }
 
 void TMemoLines::AppendText(std::string_view line, bool afterBreak)
 {
-    QTextCursor& cursor = Cursor();
-    // setPosition, not movePosition(End): the latter lays out the last block on every line.
-    cursor.setPosition(FEditor->document()->characterCount() - 1);
+    QTextCursor& cursor = FTextArea->CursorAtEnd(Updating());
     if (afterBreak) cursor.insertBlock();
     // Line breaks in the text start new blocks, that is new lines.
     cursor.insertText(ToQString(line));
-    if (!Updating()) FCursor.reset();
+    if (!Updating()) FTextArea->Cursor.reset();
 }
 
 bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) const
@@ -106,11 +126,12 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
 
 int TMemoLines::TextLineCount() const
 {
-    return FEditor->document()->blockCount();
+    return FTextArea->Editor->document()->blockCount();
 }
 
 std::optional<std::string> TMemoLines::TextLine(int index) const
 {
-    if (index >= FEditor->document()->blockCount()) return std::nullopt;
-    return FEditor->document()->findBlockByNumber(index).text().toStdString();
+    const QTextDocument& document = *FTextArea->Editor->document();
+    if (index >= document.blockCount()) return std::nullopt;
+    return document.findBlockByNumber(index).text().toStdString();
 }

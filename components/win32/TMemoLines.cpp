@@ -4,6 +4,8 @@
 #include "TControl.h"
 #include "Win32Private.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,35 +50,47 @@ std::wstring WithEditBreaks(std::string_view line)
 
 } // namespace
 
-TMemoLines::TMemoLines(const TControl& memo) : FMemo(memo) {}
+// The multi-line EDIT holds the text. It keeps its lines apart with CR LF, the library with LF
+// or any break: the text crosses over at the boundary. Between BeginUpdate and EndUpdate the
+// lines are gathered and go into the EDIT in one WM_SETTEXT at the end, never one replace a line.
+struct TMemoLines::TTextArea {
+    const TControl& Memo;
+    // What the update will set, from its first change on.
+    std::optional<std::wstring> Pending;
 
-std::wstring TMemoLines::Text() const
-{
-    if (FPending) return *FPending;
-    return WindowText(FMemo.Widget());
-}
+    HWND Edit() const { return Memo.Widget(); }
+    // The text as the list stands: the one the update gathers, or the EDIT's.
+    std::wstring Text() const { return Pending ? *Pending : WindowText(Edit()); }
+};
+
+TMemoLines::TMemoLines(const TControl& memo) : FTextArea(std::make_unique<TTextArea>(TTextArea{memo, std::nullopt})) {}
+
+TMemoLines::~TMemoLines() = default;
 
 bool TMemoLines::HasTextArea() const
 {
-    return FMemo.Widget() != nullptr;
+    return FTextArea->Edit() != nullptr;
 }
 
 bool TMemoLines::TextEmpty() const
 {
-    if (FPending) return FPending->empty();
-    return GetWindowTextLengthW(FMemo.Widget()) == 0;
+    if (FTextArea->Pending) return FTextArea->Pending->empty();
+    return GetWindowTextLengthW(FTextArea->Edit()) == 0;
 }
+
+// The EDIT takes what the update gathered at its end.
+void TMemoLines::UpdateBegun() {}
 
 void TMemoLines::UpdateEnded()
 {
-    std::optional<std::wstring> text = std::exchange(FPending, std::nullopt);
-    HWND edit = FMemo.Widget();
+    std::optional<std::wstring> text = std::exchange(FTextArea->Pending, std::nullopt);
+    HWND edit = FTextArea->Edit();
     if (text && edit) SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
 void TMemoLines::ShowEnd()
 {
-    HWND edit = FMemo.Widget();
+    HWND edit = FTextArea->Edit();
     const auto end = static_cast<WPARAM>(GetWindowTextLengthW(edit));
     SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
@@ -84,18 +98,18 @@ void TMemoLines::ShowEnd()
 
 void TMemoLines::ClearText()
 {
-    if (Updating()) FPending.emplace();
-    else SendMessageW(FMemo.Widget(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    if (Updating()) FTextArea->Pending.emplace();
+    else SendMessageW(FTextArea->Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 }
 
 void TMemoLines::AppendText(std::string_view line, bool afterBreak)
 {
-    HWND edit = FMemo.Widget();
+    HWND edit = FTextArea->Edit();
     const std::wstring added = WithEditBreaks(line);
     if (Updating()) {
-        if (!FPending) FPending = WindowText(edit);
-        if (afterBreak) *FPending += L"\r\n";
-        *FPending += added;
+        if (!FTextArea->Pending) FTextArea->Pending = WindowText(edit);
+        if (afterBreak) *FTextArea->Pending += L"\r\n";
+        *FTextArea->Pending += added;
         return;
     }
     const std::wstring appended = afterBreak ? L"\r\n" + added : added;
@@ -124,12 +138,12 @@ bool TMemoLines::HasRoomFor(std::int64_t lineCount, std::int64_t textBytes) cons
 
 int TMemoLines::TextLineCount() const
 {
-    return static_cast<int>(LinesOf(Text()).size());
+    return static_cast<int>(LinesOf(FTextArea->Text()).size());
 }
 
 std::optional<std::string> TMemoLines::TextLine(int index) const
 {
-    const std::wstring text = Text();
+    const std::wstring text = FTextArea->Text();
     const std::vector<TLineSpan> lines = LinesOf(text);
     if (static_cast<std::size_t>(index) >= lines.size()) return std::nullopt;
     const TLineSpan line = lines[static_cast<std::size_t>(index)];
