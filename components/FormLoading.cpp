@@ -48,6 +48,7 @@ public:
             TFormClasses::Visit(child.ClassName, [&]<class T>() {
                 auto control = std::make_unique<T>(&FForm);
                 T& created = *control;
+                created.BeginLoading();
                 FForm.InsertComponent(std::move(control));
                 created.SetName(child.Name);
                 created.SetParent(parent);

@@ -39,5 +39,6 @@ void TControl::SetFontStyle(const TFormSet& style)
 
 void TControl::Loaded()
 {
+    FLoading = false;
     ApplyBounds();
 }

@@ -86,6 +86,10 @@ public:
     // with them: setting a font later would make every one of them look up its font again.
     void PropertiesLoaded() override;
     void Loaded() override;
+    // The form reader reads the control from its making to its Loaded: what depends on several
+    // of its properties (a label's size on its caption and font) waits for Loaded then.
+    void BeginLoading() { FLoading = true; }
+    bool Loading() const { return FLoading; }
 
 protected:
     // The palette role the widget paints its face with, which Color sets.
@@ -120,4 +124,5 @@ private:
     TFont FFont;
     bool FParentFont = true;
     int FTabOrder = -1;
+    bool FLoading = false;
 };

@@ -65,6 +65,11 @@ void ChangeDensity(HWND window, const RECT& suggested)
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void SetStyle(HWND window, LONG_PTR style)
+{
+    if (GetWindowLongPtrW(window, GWL_STYLE) != style) SetWindowLongPtrW(window, GWL_STYLE, style);
+}
+
 bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     TForm* form = FormOf(window);
@@ -160,30 +165,37 @@ void TForm::ApplyBounds()
 
 // Tab visits the tab stops in z-order: the controls go in tab order, each label just before the
 // control it belongs to, so that assistive technology names the control by it; the rest after.
+// Under Wine every window's property, style change and move is a round trip to its server, and
+// the form most often made its controls in that order already: each is asked and changed once
+// at most.
 void TForm::ApplyTabOrder()
 {
     HWND window = Widget();
-    std::vector<HWND> children;
+    struct TChild {
+        HWND Window;
+        HANDLE Labels;
+    };
+    std::vector<TChild> children;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
+        children.push_back({child, GetPropW(child, FocusControlProperty)});
     std::vector<HWND> sequence;
     for (const TControl* control : ControlsInTabOrder()) {
         HWND stop = control->Widget();
         if (GetParent(stop) != window) continue;
-        for (HWND child : children)
-            if (GetPropW(child, FocusControlProperty) == stop) sequence.push_back(child);
+        for (const TChild& child : children)
+            if (child.Labels == stop) sequence.push_back(child.Window);
         sequence.push_back(stop);
         // Each a group of its own, so that the arrow keys move no focus.
-        SetWindowLongPtrW(stop, GWL_STYLE, GetWindowLongPtrW(stop, GWL_STYLE) | WS_TABSTOP | WS_GROUP);
+        SetStyle(stop, GetWindowLongPtrW(stop, GWL_STYLE) | WS_TABSTOP | WS_GROUP);
     }
-    for (HWND child : children) {
-        if (std::find(sequence.begin(), sequence.end(), child) != sequence.end()) continue;
-        SetWindowLongPtrW(child, GWL_STYLE, GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        sequence.push_back(child);
+    for (const TChild& child : children) {
+        if (std::find(sequence.begin(), sequence.end(), child.Window) != sequence.end()) continue;
+        SetStyle(child.Window, GetWindowLongPtrW(child.Window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        sequence.push_back(child.Window);
     }
-    HWND after = HWND_TOP;
-    for (HWND child : sequence) {
-        SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = child;
-    }
+    // From the first child out of place on, each goes after the one before it.
+    std::size_t placed = 0;
+    while (placed < sequence.size() && placed < children.size() && sequence[placed] == children[placed].Window) ++placed;
+    for (std::size_t i = placed; i < sequence.size(); ++i)
+        SetWindowPos(sequence[i], i == 0 ? HWND_TOP : sequence[i - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -39,7 +39,8 @@ void TLabel::SetCaption(std::string_view caption)
     HWND label = Widget();
     if (!label) return;
     SetControlText(label, caption);
-    ApplyBounds();
+    // A label being read is sized once, in its font, when it is loaded.
+    if (!Loading()) ApplyBounds();
 }
 
 // Assistive technology (MSAA's default objects) names a control by the label just before it
