@@ -46,3 +46,8 @@ HWND CreateControlWindow(TComponent* owner, const wchar_t* windowClass, DWORD st
     if (!window) ThrowLastError("A control's window (" + ToUtf8(windowClass) + ") could not be made");
     return window;
 }
+
+UINT QuietWhileHidden(HWND window)
+{
+    return IsWindowVisible(window) ? 0 : SWP_NOREDRAW | SWP_NOCOPYBITS;
+}

@@ -99,7 +99,8 @@ struct TControl::TWidgetWatch {
             OwnFont.reset(CreateFontIndirectW(&font));
             Font = static_cast<HFONT>(OwnFont.get());
         }
-        SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+        // A window not shown yet is drawn when it is: nothing to redraw now.
+        SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsWindowVisible(widget));
     }
 
     LRESULT Colors(HDC dc) const
@@ -202,5 +203,5 @@ void TControl::ApplyBounds()
     if (!widget) return;
     const UINT dpi = WindowDpi(widget);
     SetWindowPos(widget, nullptr, Scaled(FLeft, dpi), Scaled(FTop, dpi), Scaled(FWidth, dpi), Scaled(FHeight, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | QuietWhileHidden(widget));
 }

@@ -160,7 +160,7 @@ void TForm::ApplyBounds()
     const SIZE client = FClientWidth > 0 ? SIZE{FClientWidth, FClientHeight} : SIZE{FWidth, FHeight};
     const SIZE frame = FrameSize({Scaled(client.cx, dpi), Scaled(client.cy, dpi)}, style, exStyle, dpi);
     SetWindowPos(window, nullptr, Scaled(FLeft, dpi), Scaled(FTop, dpi), frame.cx, frame.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | QuietWhileHidden(window));
 }
 
 // Tab visits the tab stops in z-order: the controls go in tab order, each label just before the

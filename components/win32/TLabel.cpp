@@ -10,18 +10,20 @@ HWND MakeLabel(TComponent* owner)
     return CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX);
 }
 
-// The size its text takes in its font, all its lines; an empty text is one line high.
+// The size its text takes in its font, all its lines; an empty text is one line high. It is
+// measured on a memory DC of the screen's, which under Wine, unlike the window's own DC, needs
+// no round trip to the server.
 SIZE TextSize(HWND label)
 {
-    std::wstring text = WindowText(label);
-    if (text.empty()) text = L" ";
-    HDC dc = GetDC(label);
+    const std::wstring caption = WindowText(label);
+    const std::wstring text = caption.empty() ? L" " : caption;
+    HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
     RECT bounds{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, DT_CALCRECT | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(dc, previous);
-    ReleaseDC(label, dc);
-    if (WindowText(label).empty()) bounds.right = bounds.left;
+    DeleteDC(dc);
+    if (caption.empty()) bounds.right = bounds.left;
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
@@ -66,5 +68,6 @@ void TLabel::ApplyBounds()
     if (!label) return;
     const UINT dpi = WindowDpi(label);
     const SIZE size = TextSize(label);
-    SetWindowPos(label, nullptr, Scaled(FLeft, dpi), Scaled(FTop, dpi), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label, nullptr, Scaled(FLeft, dpi), Scaled(FTop, dpi), size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | QuietWhileHidden(label));
 }

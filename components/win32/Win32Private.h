@@ -62,6 +62,9 @@ bool PutOnClipboard(HWND owner, const std::wstring& text);
 // about 10 ms), or parked in a hidden window until its control gets a parent. Its id is
 // never IDOK or IDCANCEL, which Enter and Escape would press. Throws when it cannot be made.
 HWND CreateControlWindow(TComponent* owner, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+// SetWindowPos's flags that spare a window not shown yet (it or a parent hidden) its redrawing,
+// which under Wine is a round trip to the server for each move; none for a window shown.
+UINT QuietWhileHidden(HWND window);
 
 // Dpi.cpp
 
