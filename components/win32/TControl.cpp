@@ -2,8 +2,6 @@
 
 #include "Win32Private.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 // What a control keeps of its window: the window itself until it is destroyed (by the control
@@ -11,10 +9,9 @@
 // messages first: the notifications and colours its parent passes on, its destruction, a new
 // density.
 struct TControl::TWidgetWatch {
-    static constexpr UINT_PTR SubclassId = 0x7677;
-
     TControl* Control = nullptr;
     HWND Widget = nullptr;
+    TFilterId Filter = 0;
     // The parent's, for a control that keeps its parent's font; gone before it.
     const TWidgetWatch* Parent = nullptr;
     TGdiObject OwnFont;
@@ -26,26 +23,14 @@ struct TControl::TWidgetWatch {
 
     ~TWidgetWatch()
     {
-        if (Widget) RemoveWindowSubclass(Widget, &Procedure, SubclassId);
-    }
-
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
-    {
-        auto& watch = *reinterpret_cast<TWidgetWatch*>(data);
-        try {
-            LRESULT result = 0;
-            if (watch.Handle(message, wParam, lParam, result)) return result;
-        } catch (...) {
-            // No exception crosses a window procedure; the window handles the message itself.
-        }
-        return DefSubclassProc(window, message, wParam, lParam);
+        if (Widget) StopFiltering(Widget, Filter);
     }
 
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     {
         switch (message) {
         case WM_NCDESTROY:
-            RemoveWindowSubclass(Widget, &Procedure, SubclassId);
+            StopFiltering(Widget, Filter);
             Widget = nullptr;
             return false;
         case WM_COMMAND:
@@ -146,14 +131,16 @@ TControl::TControl(TComponent* owner, TNativeWidgetOwner widget)
     if (!widget) return;
     // Unwatched, the window's destruction would go unseen and leave a stale handle here: the
     // control is not made, and takes its window with it.
-    if (!SetWindowSubclass(widget, &TWidgetWatch::Procedure, TWidgetWatch::SubclassId,
-                           reinterpret_cast<DWORD_PTR>(FWidget.get()))) {
-        const DWORD error = GetLastError();
+    TWidgetWatch* watch = FWidget.get();
+    try {
+        watch->Filter = FilterMessages(widget, [watch](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return watch->Handle(message, wParam, lParam, result);
+        });
+    } catch (...) {
         DestroyWindow(widget);
-        SetLastError(error);
-        ThrowLastError("A control's window could not be watched");
+        throw;
     }
-    FWidget->Widget = widget;
+    watch->Widget = widget;
 }
 
 TControl::~TControl()

@@ -40,7 +40,7 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, MakeEditor(owner))
         case WM_GETDLGCODE:
             // A multi-line EDIT asks the dialog keys for itself. Tab moves the focus on instead,
             // and Escape, which the EDIT would take for closing the window, presses nothing.
-            result = DefSubclassProc(editor, message, wParam, lParam);
+            result = DefaultAnswer(editor, message, wParam, lParam);
             if (IsKeyDown(lParam, VK_TAB) || IsKeyDown(lParam, VK_ESCAPE))
                 result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
             return true;

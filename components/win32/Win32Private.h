@@ -124,10 +124,14 @@ void DeliverMessage(const MSG& message);
 // MessageFilters.cpp
 
 // Sees a window's messages before the window does; true when it handled one, with the result.
-// It lives as long as the window, and nothing it throws leaves it. Throws when the window
-// cannot be watched.
+// The filter added last sees a message first. It lives as long as the window, or until it is
+// stopped, and nothing it throws leaves it. Throws when the window cannot be watched.
 using TMessageFilter = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
-void FilterMessages(HWND window, TMessageFilter filter);
+using TFilterId = unsigned;
+TFilterId FilterMessages(HWND window, TMessageFilter filter);
+void StopFiltering(HWND window, TFilterId filter);
+// Within a filter: what the window answers the message when this filter leaves it alone.
+LRESULT DefaultAnswer(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A button's clicks (BN_CLICKED, which its parent passes on): the user's click or Space only,
 // never a change the program makes.
 void FilterClicks(HWND button, std::function<void()> clicked);
