@@ -17,7 +17,8 @@ atspisession_descendants() { # atspisession_descendants PID: its children, their
 atspisession_stop() {
   local pid all=()
   for pid in "${ATSPISESSION_PIDS[@]}"; do
-    all+=("$pid" $(atspisession_descendants "$pid"))
+    all+=("$pid")
+    mapfile -t -O "${#all[@]}" all < <(atspisession_descendants "$pid")
   done
   for pid in "${all[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${ATSPISESSION_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -30,7 +31,8 @@ atspisession_bus_up() {
 
 atspisession_start() {
   export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   eval "$(dbus-launch --sh-syntax)"
   ATSPISESSION_PIDS+=("$DBUS_SESSION_BUS_PID")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XSESSION_DIR/atspi.log" 2>&1 &

@@ -52,6 +52,7 @@ enter() { # enter TEXT: the entry box then holds TEXT, put in as a user would; f
   [[ -z "$1" ]] || paste_text "$edit" "$1"
 }
 
+# shellcheck disable=SC2034 # what it sets is for the scripts that source this
 windriver_start() { # windriver_start PROGRAM
   local window_tree deadline=$((SECONDS + 60))
   wine "$1" >"$XSESSION_DIR/program.log" 2>&1 &
