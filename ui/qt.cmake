@@ -13,7 +13,7 @@ if(CMAKE_OBJCOPY)
       COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 endif()
-install(FILES ${FACTORIAL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${FACTORIAL_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The sizes are those scripts/make-icon draws, each under the name of the desktop entry.
 set(hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 file(GLOB icons CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/icons/*x*.png")
