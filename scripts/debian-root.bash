@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # the variables the caller sets, named below
 # Sourced by scripts/in-debian13 and scripts/in-debian-testing: runs a command inside a
 # Debian root made with debootstrap, on a copy of this project, as a new user of a fresh
 # machine of that release would.
