@@ -3,6 +3,7 @@
 
 #include "ErrorBoxText.h"
 #include "TableRow.h"
+#include "Win32Input.h"
 #include "Win32Private.h"
 
 #include <windows.h>
@@ -115,152 +116,6 @@ INSTANTIATE_TEST_SUITE_P(Entries, TErrorBoxKeepsTheSentence, testing::Values(
 const std::string Title = "TErrorBoxTest";
 const std::wstring WideTitle = L"TErrorBoxTest";
 
-// Waits for the condition a while, for the other thread to get there; false if it never does.
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within = std::chrono::seconds(20))
-{
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// Handles the window's messages until the condition holds.
-bool PumpUntil(const std::function<bool()>& condition)
-{
-    return Eventually([&condition] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        return condition();
-    });
-}
-
-void Send(std::initializer_list<INPUT> inputs)
-{
-    std::vector<INPUT> all(inputs);
-    SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
-}
-
-INPUT Key(WORD key, bool up = false)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-void Press(WORD key) { Send({Key(key), Key(key, true)}); }
-
-void PressWith(WORD modifier, WORD key) { Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)}); }
-
-// Presses a combination until what it does is seen, three times at most; whether it was. Under
-// Wine such a press now and then does nothing, though the box is in front with OK focused
-// (about one in a few hundred under load), likely because Wine keeps its Ctrl and Alt in line
-// with the X server's keyboard, which never saw these keys. press makes the whole attempt,
-// anything around the keys included.
-bool PressUntil(const std::function<void()>& press, const std::function<bool()>& done)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        press();
-        if (Eventually(done, std::chrono::seconds(3))) return true;
-    }
-    return false;
-}
-
-bool ClipboardHoldsText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
-
-// Presses the button with the mouse as a hand would: the pointer over it, the button down until
-// it shows pushed, then up.
-void Click(HWND button)
-{
-    RECT place;
-    GetWindowRect(button, &place);
-    const POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    INPUT up = move;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    Send({move});
-    Eventually([at] {
-        POINT cursor{};
-        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
-    });
-    // In an X server without a window manager Wine now and then loses a press before the
-    // window has it; the box never sees that one, so it is pressed again.
-    const auto pushed = [button] { return (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
-    for (int press = 0; press < 3; ++press) {
-        Send({down});
-        if (Eventually(pushed, std::chrono::seconds(2))) break;
-    }
-    Send({up});
-}
-
-std::wstring TextOf(HWND window)
-{
-    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(length + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
-std::wstring ClassOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-BOOL CALLBACK AddChild(HWND child, LPARAM children)
-{
-    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND window)
-{
-    std::vector<HWND> children;
-    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
-
-void EmptyTheClipboard()
-{
-    if (!OpenClipboard(nullptr)) return;
-    EmptyClipboard();
-    CloseClipboard();
-}
-
-std::optional<std::wstring> ClipboardText()
-{
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return std::nullopt;
-    std::optional<std::wstring> text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
-
-HWND FocusOf(HWND window)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 // A top-level window with an entry and a button, as the program's form has them.
 class TOwner {
 public:
@@ -343,9 +198,9 @@ TEST(TErrorBoxShown, IsAStandardDialogWithTheMessageTheStopIconAndOkOnly)
     RECT box{}, over{};
     const bool dismissed = ShowAndDismiss(owner.Window(), text, {{1, 5}}, [&](HWND dialog) {
         boxClass = ClassOf(dialog);
-        title = TextOf(dialog);
+        title = WindowText(dialog);
         const HWND messageControl = GetDlgItem(dialog, TErrorBox::MessageId);
-        shown = TextOf(messageControl);
+        shown = WindowText(messageControl);
         messageStyle = GetWindowLongPtrW(messageControl, GWL_STYLE);
         for (const HWND child : ChildrenOf(dialog)) {
             if (ClassOf(child) == L"Button")
