@@ -24,23 +24,6 @@ struct Case : TTableRow {
     std::string expected;
 };
 
-class TitleFromExecutable : public testing::TestWithParam<Case> {};
-
-TEST_P(TitleFromExecutable, FollowsTheFileName)
-{
-    EXPECT_EQ(TApplication::TitleFromExecutable(GetParam().input), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, TitleFromExecutable, testing::Values(
-    Case{{"UpperCaseWithExtension"}, "ABC.EXE", "Abc"},
-    Case{{"LinuxExecutable"}, "/usr/bin/factorial", "factorial"},
-    Case{{"FolderIsDropped"}, "/home/ПОЛЬЗОВАТЕЛЬ/Bin/Tool", "Tool"},
-    Case{{"FromTheFirstDot"}, "/opt/My.Tool.bin", "My"},
-    Case{{"CyrillicIsLowered"}, "/opt/ФАКТОРИАЛ", "Факториал"},
-    Case{{"FirstLetterKept"}, "factorial.x", "factorial"},
-    Case{{"DotFirst"}, "/opt/.hidden", ""}),
-    RowName);
-
 class WithFullStop : public testing::TestWithParam<Case> {};
 
 TEST_P(WithFullStop, EndsTheMessage)

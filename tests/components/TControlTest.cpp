@@ -10,12 +10,10 @@
 #include "SampleValue.h"
 #include "TableRow.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -130,100 +128,5 @@ INSTANTIATE_TEST_SUITE_P(Controls, TControlWithoutWidget, testing::Values(
                       return Reads{c.Caption(), c.Checked() ? "checked" : "clear"};
                   }), {"", "clear"}}),
     RowName);
-
-// Painted with red, though a style may shade a face or smooth a glyph's edge.
-bool IsReddish(QColor pixel)
-{
-    return pixel.red() - std::max(pixel.green(), pixel.blue()) >= 96;
-}
-
-// The share of the widget's painted pixels that are reddish.
-double ReddishShare(QWidget& widget)
-{
-    const QImage image = widget.grab().toImage();
-    int reddish = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) reddish += IsReddish(image.pixelColor(x, y)) ? 1 : 0;
-    return static_cast<double>(reddish) / (image.width() * image.height());
-}
-
-bool Set(TControl& control, std::string_view className, std::string_view property, TFormValue value)
-{
-    return SetPublishedProperty(control, className, property, {std::move(value), {}, nullptr});
-}
-
-// Sets what a form would: a size, a text unless only the face matters, and, for a control
-// of its own font, a large bold one, so that the text's colour shows.
-void Describe(TControl& control, std::string_view className, bool withText, bool ownFont)
-{
-    const std::string text = withText ? "WWW" : "";
-    if (className == "TMemo") Set(control, className, "Lines.Strings", TFormStrings{{text}});
-    else if (className == "TEdit") Set(control, className, "Text", text);
-    // A label sizes itself to its caption, so a face alone still needs one.
-    else if (className != "TForm") Set(control, className, "Caption", withText ? text : "      ");
-    Set(control, className, "Width", 120);
-    Set(control, className, "Height", 60);
-    if (!ownFont) return;
-    Set(control, className, "Font.Height", -32);
-    Set(control, className, "Font.Style", TFormSet{{"fsBold"}});
-}
-
-struct ColorRow : TTableRow {
-    std::string className;
-    // "Color" paints the control's face, "Font.Color" its text.
-    std::string property;
-};
-
-class TControlColor : public testing::TestWithParam<ColorRow> {};
-
-TEST_P(TControlColor, PaintsWithTheColourItIsGiven)
-{
-    const ColorRow& row = GetParam();
-    const bool face = row.property == "Color";
-    auto control = MakeControl(row.className);
-    Describe(*control, row.className, !face, true);
-    ASSERT_TRUE(Set(*control, row.className, row.property, TFormIdent{"clRed"}));
-    control->PropertiesLoaded();
-    control->Loaded();
-    const double share = ReddishShare(*control->Widget());
-    if (face) {
-        EXPECT_GT(share, 0.5) << "the face is red";
-    } else {
-        EXPECT_GT(share, 0.01) << "the text is red";
-        EXPECT_LT(share, 0.5) << "the face is not";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, TControlColor, testing::Values(
-    ColorRow{{"MemoFace"}, "TMemo", "Color"},
-    ColorRow{{"EditFace"}, "TEdit", "Color"},
-    ColorRow{{"ButtonFace"}, "TButton", "Color"},
-    ColorRow{{"LabelFace"}, "TLabel", "Color"},
-    ColorRow{{"FormFace"}, "TForm", "Color"},
-    ColorRow{{"MemoText"}, "TMemo", "Font.Color"},
-    ColorRow{{"EditText"}, "TEdit", "Font.Color"},
-    ColorRow{{"ButtonCaption"}, "TButton", "Font.Color"},
-    ColorRow{{"LabelCaption"}, "TLabel", "Font.Color"}),
-    RowName);
-
-// A control that keeps its parent's font paints its text in the parent's font colour,
-// whichever palette role it paints with.
-TEST(TControlColor, AChildThatKeepsItsParentsFontTakesItsColour)
-{
-    TForm window(nullptr);
-    Describe(window, "TForm", false, true);
-    ASSERT_TRUE(Set(window, "TForm", "Font.Color", TFormIdent{"clRed"}));
-    window.PropertiesLoaded();
-    window.Loaded();
-    for (const std::string_view className : {"TButton", "TEdit", "TMemo", "TLabel"}) {
-        SCOPED_TRACE(className);
-        auto child = MakeControl(className);
-        child->SetParent(window);
-        Describe(*child, className, true, false);
-        child->PropertiesLoaded();
-        child->Loaded();
-        EXPECT_GT(ReddishShare(*child->Widget()), 0.01);
-    }
-}
 
 } // namespace

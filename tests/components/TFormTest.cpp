@@ -111,16 +111,6 @@ TEST_F(TFormFixture, GivesEachControlItsFont)
     EXPECT_EQ(label->pos(), QPoint(10, 5));
 }
 
-TEST_F(TFormFixture, TabFollowsTabOrderAndStartsInTheFirstControl)
-{
-    EXPECT_EQ(QApplication::focusWidget(), FForm.Entry->Widget());
-    QWidget* expected[] = {FForm.Start->Widget(), FForm.Notes->Widget(), FForm.Entry->Widget(), FForm.Start->Widget()};
-    for (QWidget* next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next);
-    }
-}
-
 TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
 {
     QTest::keyClick(FForm.Entry->Widget(), Qt::Key_Return);

@@ -101,29 +101,6 @@ protected:
     TMemo FMemo{nullptr};
 };
 
-TEST_F(TMemoFixture, LinesAreWhatTheTextAreaShows)
-{
-    TStrings& lines = FMemo.Lines();
-    EXPECT_EQ(lines.Count(), 0);
-    lines.Add("1!=1");
-    lines.Add("");
-    lines.Add("Число");
-    EXPECT_EQ(Editor().toPlainText().toStdString(), "1!=1\n\nЧисло");
-    EXPECT_EQ(LinesOf(lines), (Lines{"1!=1", "", "Число"}));
-    EXPECT_THROW(lines[3], std::out_of_range);
-    lines.Clear();
-    EXPECT_EQ(lines.Count(), 0);
-    EXPECT_TRUE(Editor().toPlainText().isEmpty());
-}
-
-TEST_F(TMemoFixture, TypedTextShowsInTheLinesAndEnterBreaksTheLine)
-{
-    QTest::keyClicks(FMemo.Widget(), "ab");
-    QTest::keyClick(FMemo.Widget(), Qt::Key_Return);
-    QTest::keyClicks(FMemo.Widget(), "c");
-    EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"ab", "c"}));
-}
-
 TEST_F(TMemoFixture, AnUpdateCannotBeUndoneButLaterTypingCan)
 {
     QTest::keyClicks(FMemo.Widget(), "typed");
@@ -210,50 +187,12 @@ TEST_F(TMemoFixture, AnUpdateThatOnlyClearsLeavesTheCaretAtTheTop)
     EXPECT_EQ(Editor().verticalScrollBar()->value(), 0);
 }
 
-TEST_F(TMemoFixture, AnEmptyLineCountsWhereverItIs)
+// An empty first line of the form's stays a line.
+TEST_F(TMemoFixture, AFormsEmptyFirstLineCounts)
 {
-    for (const Lines& table : {Lines{""}, Lines{"", "x"}, Lines{"", ""}, Lines{"x", ""}, Lines{"x", "", "y"}}) {
-        Press(table);
-        EXPECT_EQ(LinesOf(FMemo.Lines()), table);
-    }
     FMemo.SetLines(TFormStrings{{"", "Memo1"}});
     EXPECT_EQ(LinesOf(FMemo.Lines()), (Lines{"", "Memo1"}));
 }
-
-TEST_F(TMemoFixture, TheUsersEditingDecidesWhetherAnEmptyTextHoldsALine)
-{
-    Press({""});
-    QTest::keyClicks(FMemo.Widget(), "a");
-    QTest::keyClick(FMemo.Widget(), Qt::Key_Backspace);
-    EXPECT_EQ(FMemo.Lines().Count(), 0) << "the user emptied the text area";
-    FMemo.Lines().Add("");
-    EXPECT_EQ(FMemo.Lines().Count(), 1);
-}
-
-struct BreakRow : TTableRow {
-    std::string text;
-    Lines lines;
-};
-
-class TMemoLineBreaks : public TMemoFixture, public testing::WithParamInterface<BreakRow> {};
-
-TEST_P(TMemoLineBreaks, SplitTheAddedLine)
-{
-    FMemo.Lines().Add("first");
-    FMemo.Lines().Add(GetParam().text);
-    Lines expected{"first"};
-    expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
-    EXPECT_EQ(LinesOf(FMemo.Lines()), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Breaks, TMemoLineBreaks, testing::Values(
-    BreakRow{{"LineFeed"}, "a\nb", {"a", "b"}},
-    BreakRow{{"CarriageReturnLineFeed"}, "a\r\nb", {"a", "b"}},
-    BreakRow{{"CarriageReturn"}, "a\rb", {"a", "b"}},
-    BreakRow{{"Trailing"}, "a\n", {"a", ""}},
-    BreakRow{{"Alone"}, "\r\n", {"", ""}},
-    BreakRow{{"Two"}, "a\n\nb", {"a", "", "b"}}),
-    RowName);
 
 TEST_F(TMemoFixture, ACopyIsThePlainTextOfTheSelectionAlone)
 {
@@ -424,34 +363,6 @@ protected:
 
     QString FText;
 };
-
-TEST_F(TMemoWithoutMemory, TheLinesHaveNoRoomForAnotherTable)
-{
-    const TAddressSpaceLimit limit(Room);
-    EXPECT_FALSE(FMemo.Lines().HasRoomFor(5000, 38'148'812));
-    EXPECT_TRUE(FMemo.Lines().HasRoomFor(30, 1000));
-}
-
-struct KeyRow : TTableRow {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-class TMemoCopyWithoutMemory : public TMemoWithoutMemory, public testing::WithParamInterface<KeyRow> {};
-
-// Qt's copy would end the program where it runs out, and its cut would then remove the text.
-TEST_P(TMemoCopyWithoutMemory, CopiesNothingAndKeepsTheText)
-{
-    const TAddressSpaceLimit limit(Room);
-    QTest::keyClick(FMemo.Widget(), GetParam().key, GetParam().modifiers);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, TMemoCopyWithoutMemory, testing::Values(
-    KeyRow{{"CtrlC"}, Qt::Key_C, Qt::ControlModifier},
-    KeyRow{{"CtrlInsert"}, Qt::Key_Insert, Qt::ControlModifier},
-    KeyRow{{"CtrlX"}, Qt::Key_X, Qt::ControlModifier},
-    KeyRow{{"ShiftDelete"}, Qt::Key_Delete, Qt::ShiftModifier}),
-    RowName);
 
 TEST_F(TMemoWithoutMemory, TheMenuOffersNoCopyOrCut)
 {

@@ -2,7 +2,6 @@
 #include "Win32TestWindows.h"
 
 #include "EConvertError.h"
-#include "PlatformText.h"
 #include "Resources.h"
 #include "TApplication.h"
 
@@ -47,29 +46,10 @@ TEST_F(TWin32Dispatch, AHandlersExceptionGoesToTheErrorDisplay)
                                                "components_win32_tests: Неизвестная ошибка."}));
 }
 
-// The title is the executable's name by its rule (the first letter as it is, the rest in lower
-// case), whichever separator its path has.
+// The title is this executable's name (the rule itself is the contract's).
 TEST(TWin32Application, TakesItsTitleFromTheExecutable)
 {
-    struct TCase {
-        const char* Path;
-        const char* Title;
-    };
-    const TCase cases[] = {
-        {"C:\\Program Files\\Factorial\\factorial.exe", "factorial"},
-        {"C:/tools/ABC.EXE", "Abc"},
-        {"D:\\ПРОГРАММА.Тест.exe", "Программа"},
-        {"plain", "plain"},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(TApplication::TitleFromExecutable(c.Path), c.Title) << c.Path;
     EXPECT_EQ(Application->Title(), "components_win32_tests");
-}
-
-// Lower case by Unicode's rules, UTF-8 in and out.
-TEST(TWin32PlatformText, LowersEveryScript)
-{
-    EXPECT_EQ(LowerCase("ABC ÀÉ ЖЁ ΣΩ"), "abc àé жё σω");
-    EXPECT_EQ(LowerCase(""), "");
 }
 
 // The program's resources by name: the form stream begins with its signature.

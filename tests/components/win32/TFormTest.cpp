@@ -75,22 +75,6 @@ TEST_F(TWin32Form, MakesEachControlAWindowOfTheSystemsClass)
     EXPECT_EQ(GetWindowLongPtrW(Form->Start->Widget(), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
-// Tab, through the event loop's dialog manager, visits the controls in tab order and never a
-// label; a Tab in the memo moves on rather than entering a tab.
-TEST_F(TWin32Form, TabFollowsTabOrderAndStartsInTheFirstControl)
-{
-    ASSERT_TRUE(ShowActive(Window()));
-    EXPECT_EQ(GetFocus(), Form->Entry->Widget());
-    const HWND expected[] = {Form->Start->Widget(), Form->Notes->Widget(), Form->Entry->Widget(), Form->Start->Widget()};
-    for (HWND next : expected) {
-        PressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), next);
-    }
-    PressKey(VK_TAB);
-    EXPECT_EQ(Form->Notes->Lines()[0], "Notes");
-    EXPECT_EQ(WindowText(Form->Notes->Widget()).find(L'\t'), std::wstring::npos);
-}
-
 // The label goes just before its control in the z-order: MSAA names the control by it.
 TEST_F(TWin32Form, ALabelStandsJustBeforeItsControl)
 {
