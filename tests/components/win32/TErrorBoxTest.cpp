@@ -285,6 +285,40 @@ TEST(TErrorBoxShown, AMessageOfOneLongWordWrapsWithinTheScreen)
     EXPECT_GT(message.bottom - message.top, 0);
 }
 
+// A message of more lines than the screen holds: the box stays on the screen and cuts the
+// message at its foot, as Windows' own box does; Ctrl+C copies all of it.
+TEST(TErrorBoxShown, AMessageTallerThanTheScreenIsCutButCopiedWhole)
+{
+    TOwner owner;
+    ASSERT_TRUE(owner.IsUp());
+    std::string text;
+    for (int line = 1; line <= 400; ++line) text += "line " + std::to_string(line) + (line < 400 ? "\r\n" : "");
+    RECT box{}, work{}, message{}, client{};
+    std::optional<std::wstring> copied;
+    const bool dismissed = ShowAndDismiss(owner.Window(), text, {}, [&](HWND dialog) {
+        GetWindowRect(dialog, &box);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        GetClientRect(dialog, &client);
+        GetWindowRect(GetDlgItem(dialog, TErrorBox::MessageId), &message);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&message), 2);
+        EmptyTheClipboard();
+        if (PressUntil([] { PressWith(VK_CONTROL, 'C'); }, ClipboardHoldsText)) copied = ClipboardText();
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(dismissed);
+    // Tall enough that the screen cannot hold it: the check can tell a cut from a fit.
+    HDC dc = GetDC(nullptr);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(nullptr, dc);
+    ASSERT_GT(400 * metrics.tmHeight, work.bottom - work.top);
+    EXPECT_GE(box.top, work.top);
+    EXPECT_LE(box.bottom, work.bottom);
+    EXPECT_LE(message.bottom, client.bottom);
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_NE(copied->find(ToWide(text)), std::wstring::npos) << "the copy holds the message whole";
+}
+
 // As when the program's window could not be made: the box alone, in the middle of the screen.
 TEST(TErrorBoxShown, WithoutAnOwnerStandsInTheMiddleOfTheWorkArea)
 {
