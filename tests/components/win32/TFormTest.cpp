@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,6 +165,40 @@ TEST_F(TWin32Form, GivesEachControlItsFont)
     EXPECT_EQ(heightOf(Form->Entry).lfHeight, Scaled(-11, WindowDpi(Window())));
     EXPECT_STREQ(heightOf(Form->Entry).lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(SendMessageW(Form->Entry->Widget(), WM_GETFONT, 0, 0), SendMessageW(Window(), WM_GETFONT, 0, 0));
+}
+
+// A change of density lays the window out again: the frame where the system suggests, each
+// control in its place and with its font at the new density. Wine has one density, so the
+// places and fonts are first put wrong, and the change must put them right.
+TEST_F(TWin32Form, ADensityChangeLaysTheWindowOutAgain)
+{
+    ASSERT_TRUE(ShowActive(Window()));
+    const TControl* controls[] = {Form->Heading, Form->EntryLabel, Form->Entry, Form->Notes, Form->Start};
+    std::vector<RECT> places;
+    for (const TControl* control : controls) {
+        places.push_back(ClientPlace(control->Widget()));
+        SetWindowPos(control->Widget(), nullptr, 1, 1, 3, 3, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(Form->Heading->Widget(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FONT)), FALSE);
+    RECT frame{};
+    GetWindowRect(Window(), &frame);
+    RECT suggested = frame;
+    OffsetRect(&suggested, 20, 10);
+    const UINT dpi = WindowDpi(Window());
+    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_TRUE(DeliverUntil([this, &suggested] {
+        RECT now{};
+        GetWindowRect(Window(), &now);
+        return EqualRect(&now, &suggested) != FALSE;
+    })) << "the frame is not where the system suggested";
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        const RECT place = ClientPlace(controls[i]->Widget());
+        EXPECT_TRUE(EqualRect(&place, &places[i])) << controls[i]->Name();
+    }
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(Form->Heading->Widget(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, Scaled(-16, dpi));
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
 }
 
 // The layout is made at 96 dpi and scaled to the window's density.
