@@ -358,11 +358,36 @@ protected:
         if (IsSkipped()) return;
         // What the limit left, read with the memory back.
         EXPECT_TRUE(Editor().toPlainText() == FText) << "the text is as it was";
-        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before") << "nothing was copied";
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == FClipboard) << "the clipboard changed";
+        // A pasted table would hold its memory for the tests after.
+        QGuiApplication::clipboard()->clear();
     }
 
     QString FText;
+    // What the clipboard must still hold when the test ends.
+    QString FClipboard = "before";
 };
+
+struct KeyRow : TTableRow {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class TMemoCopyWithoutMemory : public TMemoWithoutMemory, public testing::WithParamInterface<KeyRow> {};
+
+// Qt's copy would end the program where it runs out, and its cut would then remove the text.
+TEST_P(TMemoCopyWithoutMemory, CopiesNothingAndKeepsTheText)
+{
+    const TAddressSpaceLimit limit(Room);
+    QTest::keyClick(FMemo.Widget(), GetParam().key, GetParam().modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TMemoCopyWithoutMemory, testing::Values(
+    KeyRow{{"CtrlC"}, Qt::Key_C, Qt::ControlModifier},
+    KeyRow{{"CtrlInsert"}, Qt::Key_Insert, Qt::ControlModifier},
+    KeyRow{{"CtrlX"}, Qt::Key_X, Qt::ControlModifier},
+    KeyRow{{"ShiftDelete"}, Qt::Key_Delete, Qt::ShiftModifier}),
+    RowName);
 
 TEST_F(TMemoWithoutMemory, TheMenuOffersNoCopyOrCut)
 {
@@ -403,14 +428,11 @@ TEST_F(TMemoWithoutMemory, ThePrimarySelectionGivesNothingUntilThereIsRoom)
 
 TEST_F(TMemoWithoutMemory, APasteWithoutRoomInsertsNothing)
 {
-    const QString pasted = FText + FText;
-    QGuiApplication::clipboard()->setText(pasted);
+    FClipboard = FText + FText;
+    QGuiApplication::clipboard()->setText(FClipboard);
     Editor().moveCursor(QTextCursor::End);
-    {
-        const TAddressSpaceLimit limit(Room);
-        QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
-    }
-    QGuiApplication::clipboard()->setText("before");
+    const TAddressSpaceLimit limit(Room);
+    QTest::keyClick(FMemo.Widget(), Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
