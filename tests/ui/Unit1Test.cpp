@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -112,15 +113,23 @@ private:
     std::unique_ptr<TForm1> FForm;
 };
 
-// As main does it: the first form the application creates becomes its main form.
+// As main does it: the first form the application creates becomes its main form, and a later
+// one does not take its place. In a process of its own (the death test's re-run of this one
+// test), so that no other test has created a form first, whatever the order.
 TEST(TForm1Creation, TheFirstFormCreatedIsTheMainForm)
 {
-    TForm* const before = Application->MainForm();
-    Application->CreateForm(Form1);
-    ASSERT_NE(Form1, nullptr);
-    EXPECT_EQ(Form1->Owner(), Application);
-    EXPECT_EQ(Application->MainForm(), before ? before : Form1);
-    Form1 = nullptr;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool fresh = Application->MainForm() == nullptr;
+            Application->CreateForm(Form1);
+            TForm1* second = nullptr;
+            Application->CreateForm(second);
+            const bool owned = Form1 && second && Form1->Owner() == Application && second->Owner() == Application;
+            // Without the destructors of a process whose application is still up.
+            std::_Exit(!fresh ? 2 : !owned ? 3 : Application->MainForm() != Form1 ? 4 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TForm1Fixture, StartsAsLaidOut)
