@@ -2,6 +2,7 @@
 // primary selection, against the floor: the same text served by a plain QMimeData::setText.
 // It needs a real X server; without DISPLAY it starts a private Xvfb of its own.
 #include "PrivateXServer.h"
+#include "TApplication.h"
 #include "TTableWindow.h"
 
 #include <QApplication>
@@ -136,16 +137,17 @@ std::string Self;
 // standard input, then closes its window and ends as the program does.
 int RunClosingChild(int argc, char** argv)
 {
+    Application->Initialize(argc, argv);
     {
-        QApplication application(argc, argv);
         TTableWindow window;
         window.Editor().selectAll();
         QTest::keyClick(&window.Editor(), Qt::Key_C, Qt::ControlModifier);
         QCoreApplication::processEvents();
         char c = 'r';
         if (write(STDOUT_FILENO, &c, 1) != 1 || read(STDIN_FILENO, &c, 1) != 1) return 1;
-        window.Editor().close();
+        window.Form().Widget()->close();
     }
+    Application->Finalize();
     return 0;
 }
 
@@ -187,11 +189,15 @@ int main(int argc, char** argv)
     const auto server = TPrivateXServer::StartUnlessThereIsADisplay();
     if (argc > 1 && std::string(argv[1]) == "--closing-child") return RunClosingChild(argc, argv);
     Self = argv[0];
-    QApplication application(argc, argv);
-    TTableWindow window;
-    TheWindow = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Application->Initialize(argc, argv);
+    {
+        TTableWindow window;
+        TheWindow = &window;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        TheWindow = nullptr;
+    }
+    Application->Finalize();
     return 0;
 }

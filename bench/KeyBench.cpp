@@ -2,6 +2,7 @@
 // area, under X so that a selection also becomes the primary selection, as on a desktop.
 // It looks for work that grows with the whole text where a key should touch only a part.
 #include "PrivateXServer.h"
+#include "TApplication.h"
 #include "TTableWindow.h"
 
 #include <QApplication>
@@ -90,11 +91,15 @@ BENCHMARK_CAPTURE(Measure, type_at_the_start_and_undo, AtStart,
 int main(int argc, char** argv)
 {
     const auto server = TPrivateXServer::StartUnlessThereIsADisplay();
-    QApplication application(argc, argv);
-    TTableWindow window;
-    TheWindow = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Application->Initialize(argc, argv);
+    {
+        TTableWindow window;
+        TheWindow = &window;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        TheWindow = nullptr;
+    }
+    Application->Finalize();
     return 0;
 }

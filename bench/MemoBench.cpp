@@ -1,8 +1,9 @@
-// The largest table into the text area, painted, against the widget's own bulk load.
+// The largest table into the program's text area, painted, against the widget's own bulk load.
 #include "PeakMemory.h"
 #include "StartCommand.h"
-#include "TMemo.h"
+#include "TApplication.h"
 #include "TStringList.h"
+#include "Unit1.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -22,15 +23,15 @@ std::vector<std::string> Table(int number)
     return lines;
 }
 
+// The program's own window, made from its form, shown: the text area is the program's.
 class TMemoWindow {
 public:
-    TMemoWindow()
-    {
-        FMemo.Widget()->resize(201, 313);
-        FMemo.Widget()->show();
-    }
-    QPlainTextEdit& Editor() { return *static_cast<QPlainTextEdit*>(FMemo.Widget()); }
-    TMemo FMemo{nullptr};
+    TMemoWindow() { FForm.Widget()->show(); }
+    QPlainTextEdit& Editor() { return *static_cast<QPlainTextEdit*>(FForm.Memo1->Widget()); }
+    TStrings& Lines() { return FForm.Memo1->Lines(); }
+
+private:
+    TForm1 FForm{nullptr};
 };
 
 void Report(benchmark::State& state, const TPeakMemory& memory)
@@ -45,10 +46,10 @@ void BM_MemoLines(benchmark::State& state)
     TPeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
-        window.FMemo.Lines().Clear();
+        window.Lines().Clear();
         memory.ResetPeak();
         state.ResumeTiming();
-        TStrings& lines = window.FMemo.Lines();
+        TStrings& lines = window.Lines();
         {
             TUpdateScope update(lines);
             lines.Clear();
@@ -86,9 +87,10 @@ BENCHMARK(BM_SetPlainText)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
+    Application->Initialize(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Application->Finalize();
     return 0;
 }
