@@ -31,6 +31,16 @@ bool TDriver::ShowActive(TForm& form)
     return ::ShowActive(*form.Widget());
 }
 
+bool TDriver::BecomesActive(TForm& form)
+{
+    return QTest::qWaitForWindowActive(form.Widget());
+}
+
+bool TDriver::IsShown(const TForm& form)
+{
+    return form.Widget()->isVisible();
+}
+
 void TDriver::Focus(const TControl& control)
 {
     control.Widget()->setFocus(Qt::OtherFocusReason);
@@ -47,6 +57,7 @@ void TDriver::Press(TKey key)
     case TKey::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
     case TKey::Space: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); break;
     case TKey::Return: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+    case TKey::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
     case TKey::Backspace: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); break;
     }
 }

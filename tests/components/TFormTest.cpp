@@ -111,14 +111,6 @@ TEST_F(TFormFixture, GivesEachControlItsFont)
     EXPECT_EQ(label->pos(), QPoint(10, 5));
 }
 
-TEST_F(TFormFixture, TheButtonRunsItsBoundHandlerAndEnterInTheEntryDoesNot)
-{
-    QTest::keyClick(FForm.Entry->Widget(), Qt::Key_Return);
-    EXPECT_EQ(FForm.Clicks, 0);
-    QTest::mouseClick(FForm.Start->Widget(), Qt::LeftButton);
-    EXPECT_EQ(FForm.Clicks, 1);
-}
-
 // The real modal box: OK closes it and the focus goes back where it was.
 TEST_F(TFormFixture, TheErrorBoxIsModalAndGivesTheFocusBack)
 {

@@ -17,7 +17,7 @@ class TForm;
 // win32/Win32Driver.cpp), so that one test body serves both.
 class TDriver {
 public:
-    enum class TKey { Tab, Space, Return, Backspace };
+    enum class TKey { Tab, Space, Return, Escape, Backspace };
 
     // The platform's own line break inside a text area's text.
     static const std::string_view LineBreak;
@@ -32,6 +32,9 @@ public:
 
     // Shows the form and makes it the active window, as a user's click on it would.
     [[nodiscard]] static bool ShowActive(TForm& form);
+    // Waits a while for the form to be the active window again, as after a box it owned.
+    [[nodiscard]] static bool BecomesActive(TForm& form);
+    static bool IsShown(const TForm& form);
     static void Focus(const TControl& control);
     static TNativeWidget* Focused();
     // A key pressed and let go, or characters typed, on the control that has the focus.

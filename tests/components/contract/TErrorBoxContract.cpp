@@ -1,6 +1,7 @@
 // The error box on every platform, through the application as a failed handler shows it: the
 // message as it is, titled by the application, and copied whole by Ctrl+C in the ruled layout.
 #include "TDriver.h"
+#include "TTestForm.h"
 
 #include "EConvertError.h"
 #include "TApplication.h"
@@ -40,5 +41,18 @@ INSTANTIATE_TEST_SUITE_P(Messages, TErrorBoxContract, testing::Values(
             "'\u202E&x\u2069\u202C' is not a valid integer value."},
     TBoxRow{{"Markup"}, "'<b>x</b>&amp;' is not a valid integer value", "'<b>x</b>&amp;' is not a valid integer value."}),
     RowName);
+
+// The box belongs to the active form; after OK the form is active again, the focus on the
+// control that had it.
+TEST(TErrorBoxContractOverAForm, GivesTheFocusBackToTheControlThatHadIt)
+{
+    TTestForm form;
+    ASSERT_TRUE(TDriver::ShowActive(form));
+    TDriver::Focus(*form.Start);
+    const TDriver::TBoxSeen seen = TDriver::ShowErrorBox(EConvertError("'x' is not a valid integer value"));
+    EXPECT_EQ(seen.Shown, "'x' is not a valid integer value.");
+    ASSERT_TRUE(TDriver::BecomesActive(form));
+    EXPECT_EQ(TDriver::Focused(), form.Start->Widget());
+}
 
 } // namespace

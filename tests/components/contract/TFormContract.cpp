@@ -47,6 +47,26 @@ TEST_F(TFormContract, TabIntoAnEditSelectsItsTextAsThePlatformDoes)
     EXPECT_EQ(Form->Entry->Text(), "3");
 }
 
+// The button runs its handler on a click and on Space; Enter and Escape press no button,
+// wherever the focus is, and close nothing.
+TEST_F(TFormContract, TheButtonRunsOnAClickAndOnSpaceAndEnterOrEscapePressNothing)
+{
+    ASSERT_TRUE(TDriver::ShowActive(*Form));
+    for (const TControl* control : {static_cast<const TControl*>(Form->Entry), static_cast<const TControl*>(Form->Notes),
+                                    static_cast<const TControl*>(Form->Start)}) {
+        TDriver::Focus(*control);
+        TDriver::Press(TDriver::TKey::Escape);
+        TDriver::Press(TDriver::TKey::Return);
+    }
+    EXPECT_EQ(Form->Clicks, 0);
+    EXPECT_TRUE(TDriver::IsShown(*Form));
+    TDriver::Click(*Form->Start);
+    EXPECT_EQ(Form->Clicks, 1);
+    TDriver::Focus(*Form->Start);
+    TDriver::Press(TDriver::TKey::Space);
+    EXPECT_EQ(Form->Clicks, 2);
+}
+
 struct TBadTextRow {
     const char* name;
     const char* text;

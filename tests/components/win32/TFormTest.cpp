@@ -82,35 +82,6 @@ TEST_F(TWin32Form, ALabelStandsJustBeforeItsControl)
     EXPECT_EQ(GetWindow(Form->Entry->Widget(), GW_HWNDPREV), Form->EntryLabel->Widget());
 }
 
-// Enter and Escape press no button, in the entry box or in the memo, and close nothing.
-TEST_F(TWin32Form, EnterAndEscapePressNothing)
-{
-    ASSERT_TRUE(ShowActive(Window()));
-    for (const TControl* control : {static_cast<const TControl*>(Form->Entry), static_cast<const TControl*>(Form->Notes)}) {
-        SetFocus(control->Widget());
-        PressKey(VK_ESCAPE);
-        DeliverQueued();
-        PressKey(VK_RETURN);
-    }
-    SetFocus(Form->Start->Widget());
-    PressKey(VK_RETURN);
-    PressKey(VK_ESCAPE);
-    EXPECT_EQ(Form->Clicks, 0);
-    EXPECT_TRUE(IsWindowVisible(Window()));
-}
-
-// The button runs its handler on a click and on Space.
-TEST_F(TWin32Form, TheButtonRunsItsHandlerOnAClickAndOnSpace)
-{
-    ASSERT_TRUE(ShowActive(Window()));
-    SendMessageW(Form->Start->Widget(), BM_CLICK, 0, 0);
-    DeliverQueued();
-    EXPECT_EQ(Form->Clicks, 1);
-    SetFocus(Form->Start->Widget());
-    PressKey(VK_SPACE);
-    EXPECT_EQ(Form->Clicks, 2);
-}
-
 // Leaving the window and coming back gives the focus back to the control that had it.
 TEST_F(TWin32Form, GivesTheFocusBackWhenItIsActiveAgain)
 {

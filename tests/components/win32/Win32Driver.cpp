@@ -24,6 +24,16 @@ bool TDriver::ShowActive(TForm& form)
     return ::ShowActive(form.Widget());
 }
 
+bool TDriver::BecomesActive(TForm& form)
+{
+    return DeliverUntil([&form] { return GetActiveWindow() == form.Widget(); });
+}
+
+bool TDriver::IsShown(const TForm& form)
+{
+    return IsWindowVisible(form.Widget()) != FALSE;
+}
+
 void TDriver::Focus(const TControl& control)
 {
     SetFocus(control.Widget());
@@ -41,6 +51,7 @@ void TDriver::Press(TKey key)
     case TKey::Tab: PressKey(VK_TAB); break;
     case TKey::Space: PressKey(VK_SPACE); break;
     case TKey::Return: PressKey(VK_RETURN); break;
+    case TKey::Escape: PressKey(VK_ESCAPE); break;
     case TKey::Backspace: PressKey(VK_BACK); break;
     }
 }
