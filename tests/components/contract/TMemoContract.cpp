@@ -3,6 +3,9 @@
 #include "TDriver.h"
 #include "TTestForm.h"
 
+#include "ENotEnoughMemory.h"
+#include "StartCommand.h"
+
 #include "LinesOf.h"
 #include "TableRow.h"
 
@@ -139,7 +142,8 @@ TEST_F(TMemoContract, TheUsersEditingDecidesWhetherAnEmptyTextHoldsALine)
 }
 
 // The room a table needs is asked for before anything changes: what no memory could hold is
-// refused everywhere; under a real limit, so is the table of 5000, and a small one is not.
+// refused everywhere; under a real limit, so is the table of 5000, and its press keeps the
+// lines as they were, while a small table has the room.
 TEST_F(TMemoContract, RefusesATableWithoutRoomForIt)
 {
     EXPECT_FALSE(Lines().HasRoomFor(1'000'000, std::int64_t{1} << 50));
@@ -147,6 +151,8 @@ TEST_F(TMemoContract, RefusesATableWithoutRoomForIt)
     if (!TDriver::TMemoryLimit::Possible()) GTEST_SKIP() << "no limit of the address space can be set in this build";
     const TDriver::TMemoryLimit limit(32 << 20);
     EXPECT_FALSE(Lines().HasRoomFor(5000, 38'148'812));
+    EXPECT_THROW(RunStartCommand("5000", Lines()), ENotEnoughMemory);
+    EXPECT_EQ(LinesOf(Lines()), (TLines{"Notes", "second"}));
     EXPECT_TRUE(Lines().HasRoomFor(30, 1000));
 }
 
