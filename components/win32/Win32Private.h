@@ -38,16 +38,6 @@ struct TGdiObjectDeleter {
 };
 using TGdiObject = std::unique_ptr<void, TGdiObjectDeleter>;
 
-// A function of a system library that older systems lack (Windows 10's densities per monitor,
-// comctl32 6's icon scaling): null where the library loaded has none of that name.
-template <class TFunction>
-TFunction SystemFunction(const wchar_t* library, const char* name)
-{
-    const HMODULE module = GetModuleHandleW(library);
-    if (!module) return nullptr;
-    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 // Clipboard.cpp
 
 // Puts the text on the clipboard as CF_UNICODETEXT, waiting a little for another program that
@@ -142,6 +132,24 @@ void FilterClicks(HWND button, std::function<void()> clicked);
 // from GetSysColor, so they follow the desktop's scheme. EFormError for an identifier the list
 // does not hold.
 COLORREF ColorFromIdent(std::string_view ident);
+
+// SystemLibrary.cpp
+
+// One of Windows' own DLLs, the one loaded if it is, else loaded from the system's folder (never
+// a DLL of that name beside the program) and kept: a DLL the program does not import is loaded
+// at its first use, so that the program starts without it. Null where it is missing.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
+// A function of a system library that older systems lack (Windows 10's densities per monitor,
+// comctl32 6's icon scaling, UI Automation's notifications): null where the library has none
+// of that name, or is missing.
+template <class TFunction>
+TFunction SystemFunction(const wchar_t* library, const char* name)
+{
+    const HMODULE module = LoadSystemLibrary(library);
+    if (!module) return nullptr;
+    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
 
 // TForm.cpp
 

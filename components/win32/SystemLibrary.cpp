@@ -1,0 +1,10 @@
+#include "Win32Private.h"
+
+HMODULE LoadSystemLibrary(const wchar_t* name)
+{
+    if (const HMODULE loaded = GetModuleHandleW(name)) return loaded;
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
